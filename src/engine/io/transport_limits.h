@@ -1,0 +1,39 @@
+// What the game transport puts up with. A peer that passes a limit is dropped, and no other peer notices.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace DravikEngine {
+
+// The largest payload. A whole match has to fit; a real one takes a few KiB.
+inline constexpr std::size_t kMaxPayloadBytes = 1 << 20;
+
+// A name's length is sent in one byte.
+inline constexpr std::size_t kMaxNameBytes = 255;
+
+// Two short texts and a token. A stranger gets no more of our memory than this.
+inline constexpr std::size_t kMaxApprovalBytes = 32 << 10;
+
+// Eight of the largest messages. A peer that leaves more than this unread has stopped reading.
+inline constexpr std::size_t kMaxUnreadBytes = 8 << 20;
+
+// Connections that wait to be accepted: after an outage, everybody comes back at once.
+inline constexpr int kListenBacklog = 2048;
+
+// On the real clock, since the peer does not follow a test's. Tests shorten them.
+struct TransportTimeouts {
+  // From the first packet to the approval, so that strangers cannot hold sockets open.
+  std::chrono::milliseconds handshake{10'000};
+
+  // Silence after which a peer is pinged. It also keeps the routers on the way from forgetting the connection.
+  std::chrono::milliseconds ping_after{4'000};
+
+  // A phone that loses its network says nothing; this is how its seat is found empty.
+  std::chrono::milliseconds ping_answer{10'000};
+
+  // How long a connection that we close may take to deliver what was sent on it.
+  std::chrono::milliseconds linger{2'000};
+};
+
+}  // namespace DravikEngine
