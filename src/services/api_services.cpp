@@ -1,0 +1,73 @@
+#include "services/api_services.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "config/settings.h"
+#include "engine/io/digest.h"
+#include "engine/io/key_value_store.h"
+
+namespace Assets::Script::Services::API_Service::Common {
+namespace {
+
+constexpr std::string_view kTokenKey = "Token";
+
+bool Refuse(std::string_view reason) {
+  Log::Error("{}", reason);
+  return false;
+}
+
+}  // namespace
+
+void ApiServices::FillEmptySlot(ConfigPtr config) {
+  if (Config) return;
+  Config = std::move(config);
+  GetToken();
+}
+
+std::string ApiServices::GetToken() {
+  if (_token.empty()) _token = KeyValueStore::GetString(kTokenKey);
+  return _token;
+}
+
+void ApiServices::SetToken(std::string token) {
+  _token = std::move(token);
+  KeyValueStore::SetString(kTokenKey, _token);
+}
+
+void ApiServices::ClearToken() {
+  _token.clear();
+  KeyValueStore::DeleteKey(kTokenKey);
+}
+
+void ApiServices::AcceptToken(std::string token) {
+  if (token.empty()) throw DataError("the reply has no token");
+  SetToken(std::move(token));
+}
+
+void ApiServices::Reset() {
+  Config = nullptr;
+  _token = Last_login = Key = "";
+}
+
+std::string ApiServices::GenerateXapiKey() {
+  return GetMD5(fmt::format("{}:{}:{}:{}", Last_login, _token, Settings::Get<std::string>("xapi_key_text"), Key));
+}
+
+std::string ApiServices::GetMD5(std::string_view input) {
+  std::string ascii;
+  for (const char16_t unit : Text::ToUtf16(input)) ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
+  return Md5Hex(ascii);
+}
+
+bool ApiServices::Prepare(ApiConfig& config) {
+  if (!Config) return Refuse("Config is null");
+  if (Config->BaseUrl.empty()) return Refuse("BaseURL is empty");
+  if (config.NeedAutorization) {
+    if (_token.empty()) return Refuse("_token is empty");
+    config.Headers.emplace_back("Authorization", "Bearer " + _token);
+  }
+  if (config.NeedXapiKey) config.Headers.emplace_back("x-api-key", GenerateXapiKey());
+  return true;
+}
+
+}  // namespace Assets::Script::Services::API_Service::Common
