@@ -74,6 +74,8 @@ const fs::path& AssetsDir() { return assets; }
 
 JsonValue Value(std::string_view key) { return all[key]; }
 
+const JsonValue& All() { return all; }
+
 JsonValue ReadJsonFile(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw DataError("cannot be opened");

@@ -21,6 +21,7 @@ const std::filesystem::path& AssetsDir();
 
 // Null when there is no such key.
 JsonValue Value(std::string_view key);
+const JsonValue& All();
 
 // A record or a single value: Get<std::string>("listen").
 template <class T>

@@ -1,0 +1,74 @@
+// The component, and sending. The session is in api_session.cpp.
+#include "accounts/api_client.h"
+
+#include "base/log.h"
+#include "config/network_data.h"
+#include "engine/io/application.h"
+#include "engine/runtime/time_tool.h"
+
+namespace DravikEngine {
+
+// Counts a request for as long as it lasts, however it ends.
+class ApiClient::Sending {
+ public:
+  explicit Sending(ApiClient& client) : client_(&client) { ++client.sending; }
+  Sending(const Sending&) = delete;
+  ~Sending() {
+    if (client_) --client_->sending;
+  }
+
+ private:
+  Ref<ApiClient> client_;
+};
+
+ApiClient* ApiClient::Get() {
+  if (!instance) instance = Loop::Get().Find<ApiClient>();
+  return instance;
+}
+
+void ApiClient::OnCreate() {
+  if (!instance) instance = Loop::Get().Find<ApiClient>();
+  LoadTokens();
+}
+
+std::string ApiClient::ServerURL() {
+  const NetworkData& network = NetworkData::Get();
+  return (network.api_https ? "https://" : "http://") + network.api_url;
+}
+
+std::string ApiClient::ClientVersion() { return Application::Version(); }
+
+Task<WebResponse> ApiClient::SendGetRequest(std::string url) {
+  return SendRequest(std::move(url), WebRequest::METHOD_GET);
+}
+
+Task<WebResponse> ApiClient::SendPostRequest(std::string url, std::string json_data) {
+  return SendRequest(std::move(url), WebRequest::METHOD_POST, std::move(json_data));
+}
+
+Task<WebResponse> ApiClient::SendRequest(std::string url, std::string method, std::string json_data) {
+  Log::Info("SendRequest url={}, method={}", url, method);
+  const WebRequest::Token token = IsUnderUrl(url, ServerURL()) ? WebRequest::Token(access_token) : std::nullopt;
+  co_return co_await SendRequest(WebRequest::Create(std::move(url), std::move(method), std::move(json_data), token));
+}
+
+Task<WebResponse> ApiClient::SendRequest(HttpRequest request) {
+  // A silent request is ended here, a second before the transport would.
+  const double deadline = Time::Now() + request.timeout;
+  request.timeout += 1;
+
+  const Sending counted(*this);
+  request.Send();
+  while (!request.IsDone()) {
+    co_await TimeTool::Delay(WebRequest::kPollMs);
+    if (Time::Now() >= deadline) request.Abort();
+  }
+
+  WebResponse response = WebRequest::GetResponse(request);
+  last_error = response.error = GetError(response);
+  co_return response;
+}
+
+std::string ApiClient::GetError(const WebResponse& response) { return response.success ? "" : response.GetError(); }
+
+}  // namespace DravikEngine

@@ -1,0 +1,136 @@
+// ApiClient: the client of the account back end, and the session with it. Every scene that talks to it has one.
+//
+//   const WebResponse response = co_await ApiClient::Get()->SendPostRequest(
+//       ApiClient::Url("/users/deck/{}", deck.tid), ApiTool::ToJson(deck));
+//
+// Nothing here throws. A request ends with whoever awaits it, or with the client.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "accounts/api_records.h"
+#include "accounts/url.h"
+#include "accounts/user_data.h"
+#include "accounts/web_request.h"
+#include "base/event.h"
+#include "engine/runtime/component.h"
+
+namespace DravikEngine {
+
+class Game;
+
+class ApiClient : public Component {
+ public:
+  explicit ApiClient(bool is_server = false) : is_server(is_server) {}
+
+  // The oldest one alive, or null.
+  static ApiClient* Get();
+
+  static std::string ServerURL();
+
+  // The address of a path that begins with "/", with values put in as FormatUrl does.
+  template <class... Values>
+  static std::string Url(std::string_view path, const Values&... values) {
+    const std::string filled = FormatUrl(path, values...);
+    return filled.empty() ? filled : ServerURL() + filled;
+  }
+
+  // These send whatever the state of the session. Only addresses below ServerURL() get the access token.
+  Task<WebResponse> SendGetRequest(std::string url);
+  Task<WebResponse> SendPostRequest(std::string url, std::string json_data);
+  Task<WebResponse> SendRequest(std::string url, std::string method, std::string json_data = "");
+  Task<WebResponse> SendRequest(HttpRequest request);
+  static std::string GetError(const WebResponse& response);
+
+  bool IsBusy() const { return sending > 0; }
+  // Of the request that ended last.
+  const std::string& GetLastError() const { return last_error; }
+
+  // `user` is a user name or an e-mail address. Signing in and registering both sign out first.
+  Task<LoginResponse> Login(std::string user, std::string password);
+  Task<LoginResponse> RefreshLogin();
+  Task<RegisterResponse> Register(std::string email, std::string user, std::string password);
+  Task<RegisterResponse> Register(RegisterRequest request);
+  void Logout();
+  void LoadTokens();
+  void SaveTokens() const;
+
+  // Null on any failure. The first also makes its result the current record.
+  Task<UserDataPtr> LoadUserData();
+  Task<UserDataPtr> LoadUserData(std::string username);
+
+  // A failure of either marks the access token as expired.
+  Task<bool> KeepOnline();
+  Task<bool> Validate();
+  Task<std::optional<std::string>> SendGetVersion();
+
+  // For the match server: whether the back end says that a player's token is that very account's.
+  Task<bool> ConfirmToken(std::string token, std::string user_id, std::string username);
+
+  // The match server's reports of a multiplayer match. Their outcome is only logged.
+  void CreateMatch(const Game& game);
+  void EndMatch(const Game& game, int winner_id);
+
+  bool IsConnected() const { return logged_in && !expired; }
+  bool IsLoggedIn() const { return logged_in; }
+  bool IsExpired() const { return expired; }
+  bool IsVersionValid() const { return ClientVersion() == api_version; }
+
+  UserDataPtr UserData() const { return udata; }
+  const std::string& UserID() const { return user_id; }
+  const std::string& Username() const { return username; }
+  const std::string& AccessToken() const { return access_token; }
+  const std::string& RefreshToken() const { return refresh_token; }
+  void SetUserID(std::string value) { user_id = std::move(value); }
+  void SetUsername(std::string value) { username = std::move(value); }
+  void SetAccessToken(std::string value) { access_token = std::move(value); }
+  void SetRefreshToken(std::string value) { refresh_token = std::move(value); }
+  const std::string& ServerVersion() const { return api_version; }
+  static std::string ClientVersion();
+
+  static std::int64_t GetTimestamp();
+  // From the first date to the second; zero when either cannot be read.
+  static TimeSpan CalculateTimeSpan(std::string_view serverTime, std::string_view remainsTime);
+
+  // The match server's client keeps its tokens out of the key-value store.
+  const bool is_server;
+
+  Event<const RegisterResponse&> onRegister;
+  Event<const LoginResponse&> onLogin;
+  Event<const LoginResponse&> onRefresh;
+  Event<> onLogout;
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override { Refresh(); }
+
+ private:
+  class Sending;
+
+  static constexpr float online_duration = 300;  // Seconds between keep-alives.
+
+  void Refresh();
+  Task<LoginResponse> OpenSession(std::string url, std::string json_data);
+  void AfterLogin(const LoginResponse& login_res);
+  Task<bool> CheckSession(std::string url);
+
+  static inline Ref<ApiClient> instance;
+
+  std::string user_id;
+  std::string username;
+  std::string access_token;
+  std::string refresh_token;
+  std::string api_version;
+  bool logged_in = false;
+  bool expired = false;
+  UserDataPtr udata;
+  int sending = 0;
+  std::string last_error;
+  float refresh_timer = 0;
+  float online_timer = 0;
+  std::int64_t expiration_timestamp = 0;
+  int logouts_ = 0;  // Tells a reply that the session which asked for it is over.
+};
+
+}  // namespace DravikEngine
