@@ -1,4 +1,4 @@
-// The player's stored preferences, kept in the data folder. A key read as another type than it was set as is absent.
+// The player's stored preferences, kept in the data folder. A text read as a number, or the reverse, is absent.
 //
 // The session tokens are read and written like any other key, but lie apart: in the system's keychain, or in an
 // owner-only file where none runs.

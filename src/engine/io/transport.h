@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +45,8 @@ class Transport {
   static constexpr int kTickRate = 30;
 
   Transport();
+  Transport(const Transport&) = delete;
+  Transport& operator=(const Transport&) = delete;
   ~Transport();
 
   // Each start first shuts down what was running. A host is a server with a client of its own, whose id is 0.
@@ -112,8 +113,11 @@ class Transport {
   class ClientSession;
 
   bool Listen(const ListenOptions& options, bool with_local_client);
+  Session* Running() const;
 
-  std::shared_ptr<Session> session_;
+  // At most one is set. They belong to Qt's object tree, and delete themselves when closed.
+  ServerSession* server_ = nullptr;
+  ClientSession* client_ = nullptr;
   std::string error_;
 };
 

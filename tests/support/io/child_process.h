@@ -46,7 +46,7 @@ class ChildProcess {
   TempDir folder_;
   pid_t pid_ = 0;
   std::optional<int> exit_code_;
-  std::size_t lines_seen_ = 0;
+  std::size_t read_up_to_ = 0;
 };
 
 }  // namespace DravikEngine::Testing
