@@ -191,9 +191,9 @@ class HttpRequest::Transfer : public QObject, public Owner {
 
   void OnFinished() {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (IsRedirect(status) && reply_->hasRawHeader("Location")) return Follow(status);
     if (reply_->error() == QNetworkReply::ContentReSendError) return End(HttpState::Error, "Connection closed");
     if (!CameWhole(*reply_, status)) return End(HttpState::Error, reply_->errorString().toStdString());
-    if (IsRedirect(status) && reply_->hasRawHeader("Location")) return Follow(status);
 
     response.status = status;
     response.message = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();

@@ -147,7 +147,7 @@ TEST_F(HttpTest, RedirectCarriesCredentialsOnlyWithinTheOrigin) {
   other.On("GET /end", {.body = "there"});
   const HttpRequest request = Run(Authorised("POST", server.Url("/start")));
 
-  ASSERT_TRUE(request.Response());
+  ASSERT_TRUE(request.Response()) << request.Error();
   EXPECT_EQ(request.Response()->body, "there");
   EXPECT_EQ(server.requests.at(1).Header("Authorization"), "secret");
   EXPECT_EQ(server.requests.at(1).body, "body");
@@ -170,6 +170,7 @@ TEST_F(HttpTest, HttpsNeedsATrustedCertificateForThatNameAndStaysSecure) {
   EXPECT_EQ(secure.Count("*") + impostor.Count("*"), 0);
 
   Trust(right);
+  HttpRequest::CloseConnections();
   EXPECT_EQ(Run({"GET", secure.Url()}).State(), HttpState::Finished);
   secure.On("/down", Redirect(302, server.Url()));
   EXPECT_EQ(Run({"GET", secure.Url("/down")}).State(), HttpState::Error);
