@@ -1,0 +1,68 @@
+// The tables that more than one file of endpoints uses.
+#pragma once
+
+namespace DravikEngine::Services {
+
+inline constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS users (
+  id TEXT PRIMARY KEY,
+  username TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  password_hash TEXT NOT NULL,
+  avatar TEXT NOT NULL DEFAULT '',
+  cardback TEXT NOT NULL DEFAULT '',
+  permission_level INTEGER NOT NULL DEFAULT 1,
+  validation_level INTEGER NOT NULL DEFAULT 0,
+  coins INTEGER NOT NULL DEFAULT 0,
+  usdt INTEGER NOT NULL DEFAULT 0,
+  zkt INTEGER NOT NULL DEFAULT 0,
+  xp INTEGER NOT NULL DEFAULT 0,
+  elo INTEGER NOT NULL DEFAULT 1000,
+  matches INTEGER NOT NULL DEFAULT 0,
+  victories INTEGER NOT NULL DEFAULT 0,
+  defeats INTEGER NOT NULL DEFAULT 0,
+  deck_access INTEGER NOT NULL DEFAULT 0,
+  leaderboard_access INTEGER NOT NULL DEFAULT 0,
+  last_online INTEGER NOT NULL DEFAULT 0);
+
+CREATE TABLE IF NOT EXISTS tokens (
+  hash TEXT PRIMARY KEY, kind TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users, expires INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS tokens_of_user ON tokens (user_id);
+
+CREATE TABLE IF NOT EXISTS user_cards (
+  user_id TEXT NOT NULL REFERENCES users, tid TEXT NOT NULL, variant TEXT NOT NULL, quantity INTEGER NOT NULL,
+  PRIMARY KEY (user_id, tid, variant));
+
+CREATE TABLE IF NOT EXISTS user_packs (
+  user_id TEXT NOT NULL REFERENCES users, tid TEXT NOT NULL, quantity INTEGER NOT NULL, PRIMARY KEY (user_id, tid));
+
+-- A record is the deck's JSON.
+CREATE TABLE IF NOT EXISTS user_decks (
+  user_id TEXT NOT NULL REFERENCES users, tid TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (user_id, tid));
+
+CREATE TABLE IF NOT EXISTS user_rewards (
+  user_id TEXT NOT NULL REFERENCES users, tid TEXT NOT NULL, reward_group TEXT NOT NULL, PRIMARY KEY (user_id, tid));
+
+-- A row is one player's wish. Two that point at each other are a friendship; one alone is a request.
+CREATE TABLE IF NOT EXISTS friend_wishes (
+  user_id TEXT NOT NULL REFERENCES users, friend_id TEXT NOT NULL REFERENCES users, PRIMARY KEY (user_id, friend_id));
+
+CREATE VIEW IF NOT EXISTS friends AS
+  SELECT mine.user_id, mine.friend_id FROM friend_wishes mine
+  JOIN friend_wishes theirs ON theirs.user_id = mine.friend_id AND theirs.friend_id = mine.user_id;
+
+CREATE TABLE IF NOT EXISTS catalogue (kind TEXT NOT NULL, tid TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (kind, tid));
+
+-- A match is over once "ended" is not 0.
+CREATE TABLE IF NOT EXISTS matches (
+  tid TEXT PRIMARY KEY, mode TEXT NOT NULL, ranked INTEGER NOT NULL, started INTEGER NOT NULL,
+  ended INTEGER NOT NULL DEFAULT 0, winner TEXT NOT NULL DEFAULT '');
+
+-- With what each player gained by the match.
+CREATE TABLE IF NOT EXISTS match_players (
+  tid TEXT NOT NULL REFERENCES matches, user_id TEXT NOT NULL REFERENCES users,
+  coins INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0, elo INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (tid, user_id));
+)";
+
+}  // namespace DravikEngine::Services
