@@ -1,0 +1,118 @@
+#include "accounts/scripted_back_end.h"
+#include "engine/io/key_value_store.h"
+
+namespace DravikEngine::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using SessionTest = ScriptedBackEnd;
+
+TEST_F(SessionTest, SendsTheBodiesThatTheBackEndExpects) {
+  loop.Await(client.Register("a@b.org", "ann", "p\"w"));
+  EXPECT_EQ(Last().target, "/api/users/register");
+  EXPECT_EQ(Last().body, R"({"email":"a@b.org","username":"ann","password":"p\"w","avatar":""})");
+  loop.Await(client.Login("a@b.org", "pw"));
+  EXPECT_EQ(Last().body, R"({"email":"a@b.org","username":"","password":"pw"})");
+  loop.Await(client.Login("ann", "pw"));
+  EXPECT_EQ(Last().body, R"({"email":"","username":"ann","password":"pw"})");
+  EXPECT_EQ(Last().Header("Authorization"), "") << "the earlier session is over by then";
+  loop.Await(client.RefreshLogin());
+  EXPECT_EQ(Last().target, "/api/auth/refresh");
+  EXPECT_EQ(Last().body, R"({"refresh_token":"refresh-1"})");
+}
+
+TEST_F(SessionTest, OnlyAGoodStatusWithATokenSignsIn) {
+  const ScriptedReply failures[] = {
+      {401, R"({"success":true,"access_token":"t","error":"No"})"},
+      {200, "<html>Welcome to the hotel's network</html>"},
+      {200, R"({"id":"u1","success":true})"},
+      {204, ""},
+  };
+  for (const ScriptedReply& failure : failures) {
+    SCOPED_TRACE(failure.body);
+    server.On("/api/auth", {.body = kSession});
+    SignIn();
+    server.On("/api/auth", failure);
+    const LoginResponse reply = loop.Await(client.Login("ann", "pw"));
+    EXPECT_FALSE(reply.success);
+    EXPECT_NE(reply.error, "");
+    EXPECT_EQ(client.GetLastError(), reply.error);
+    EXPECT_FALSE(client.IsLoggedIn());
+    EXPECT_EQ(KeyValueStore::GetString("dravik_refresh_token"), "");
+  }
+}
+
+TEST_F(SessionTest, StoresTokensExceptOnTheServer) {
+  ApiClient& on_server = loop.Spawn<ApiClient>(true);
+  ASSERT_TRUE(loop.Await(on_server.Login("ann", "pw")).success);
+  EXPECT_FALSE(KeyValueStore::HasKey("dravik_access_token"));
+
+  SignIn();
+  EXPECT_EQ(KeyValueStore::GetString("dravik_access_token"), "access-1");
+  EXPECT_EQ(loop.Spawn<ApiClient>().RefreshToken(), "refresh-1");
+  EXPECT_EQ(loop.Spawn<ApiClient>(true).RefreshToken(), "");
+}
+
+TEST_F(SessionTest, RetriesAFailingRefreshEveryFiveSecondsAndSendsNothingElse) {
+  loop.frame_time = 0.1;
+  server.On("/api/auth/refresh", {503, ""});
+  SignIn();
+  loop.RunFor(3589);
+  EXPECT_TRUE(client.IsConnected());
+  EXPECT_EQ(server.Count("/api/auth/keep"), 11);
+
+  ASSERT_TRUE(loop.RunUntil([&] { return client.IsExpired(); }, 2.5));
+  EXPECT_FALSE(loop.Await(client.LoadUserData()));
+  loop.RunFor(22);
+  EXPECT_EQ(server.Count("/api/auth/refresh"), 5);
+  EXPECT_EQ(server.requests.size(), 1u + 11 + 5);
+  EXPECT_TRUE(client.IsLoggedIn());
+
+  server.On("/api/auth/refresh", {.body = kSession});
+  EXPECT_TRUE(loop.RunUntil([&] { return client.IsConnected(); }, 6));
+}
+
+TEST_F(SessionTest, ALateReplyDoesNotUndoALogout) {
+  SignIn();
+  server.On("*", ScriptedReply::Silence());
+  client.Start(client.RefreshLogin());
+  client.Start(client.LoadUserData());
+  loop.RunFor(1);
+  client.Logout();
+  server.Release({.body = kSession});
+  ASSERT_TRUE(loop.RunUntil([&] { return !client.IsBusy(); }));
+  EXPECT_FALSE(client.IsLoggedIn());
+  EXPECT_FALSE(client.UserData());
+  EXPECT_EQ(KeyValueStore::GetString("dravik_refresh_token"), "");
+}
+
+TEST_F(SessionTest, LoadsARecordWithItsAccessSpans) {
+  SignIn();
+  server.On("/api/users/ann", {.body = R"({"username":"ann","server_time":"2026-03-02T12:00:00Z",
+                                           "deck_access":"2026-03-01T12:00:00Z","leaderboard_access":"soon"})"});
+  const UserDataPtr own = loop.Await(client.LoadUserData());
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->deck_accessLeft, -24h);
+  EXPECT_EQ(own->leaderboard_accessLeft, 0h);
+
+  server.On("/api/users/bob", {.body = R"({"username":"bob"})"});
+  EXPECT_TRUE(loop.Await(client.LoadUserData("bob")));
+  EXPECT_EQ(client.UserData(), own);
+
+  for (const char* body : {"", "<html>", "[]", "{}"}) {
+    server.On("/api/users/ann", {.body = body});
+    EXPECT_FALSE(loop.Await(client.LoadUserData())) << body;
+    EXPECT_FALSE(client.UserData());
+    EXPECT_NE(client.GetLastError(), "");
+  }
+}
+
+TEST_F(SessionTest, AReplyThatNamesNobodyConfirmsNoToken) {
+  server.On("/api/auth/validate", {.body = "<html>"});
+  EXPECT_FALSE(loop.Await(client.ConfirmToken("theirs", "u2", "bob")));
+  EXPECT_EQ(Last().Header("Authorization"), "theirs");
+  EXPECT_FALSE(loop.Await(client.ConfirmToken("theirs", "", "")));
+}
+
+}  // namespace
+}  // namespace DravikEngine::Testing
