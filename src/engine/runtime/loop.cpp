@@ -21,14 +21,18 @@ Loop::Loop() {
 }
 
 Loop::~Loop() {
+  RemoveAll();
+  EndLifetime();
+  current = nullptr;
+}
+
+void Loop::RemoveAll() {
   while (!components_.empty()) {
     for (Component* component : components_) {
       if (component) component->Remove();
     }
     FinishRemovals();
   }
-  EndLifetime();
-  current = nullptr;
 }
 
 Loop& Loop::Get() {

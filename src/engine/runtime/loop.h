@@ -40,6 +40,9 @@ class Loop : public Owner {
   // Holds back the OnCreate of all that `make` adds until it returns, so that they can be wired to each other.
   void CreateTogether(const std::function<void()>& make);
 
+  // Ends every component now, those kept across scenes too. Not for use during a frame.
+  void RemoveAll();
+
   // The first component of that type that has not been removed, or null.
   template <class T>
   T* Find() const {

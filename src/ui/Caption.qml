@@ -1,0 +1,7 @@
+import QtQuick
+import Dravik
+
+Label {
+    color: Theme.muted
+    font.pixelSize: Theme.small
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Dravik
+
+Title {
+    font.pixelSize: Theme.heading
+}
