@@ -8,6 +8,7 @@
 #include <set>
 
 #include "config/settings.h"
+#include "services/api_services.h"
 
 namespace DravikEngine::Testing {
 namespace {
@@ -55,7 +56,11 @@ void StandIn::Stop() {
   process_.reset();
 }
 
-void StandIn::PointSettingsHere() const { Settings::OverlayFile(ClientSettings()); }
+void StandIn::PointSettingsHere() const {
+  Settings::OverlayFile(ClientSettings());
+  // The pipeline's slot may still hold the address of an earlier test.
+  API_Service::ApiServices::Reset();
+}
 
 std::string StandIn::Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
 
