@@ -18,9 +18,14 @@ std::string GenerateRandomID(int min, int max);
 int GenerateRandomInt();
 std::uint64_t GenerateRandomUInt64();
 
+// Copying a match copies hundreds of short lists, most of them empty or of the same length as before.
 template <class T>
 void CloneList(const std::vector<T>& source, std::vector<T>& dest) {
-  dest = source;
+  if (source.size() != dest.size() || source.size() > 1) {
+    dest = source;
+  } else if (!source.empty()) {
+    dest.front() = source.front();
+  }
 }
 
 template <class T>
