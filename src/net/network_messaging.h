@@ -17,7 +17,8 @@ namespace DravikEngine {
 
 class DravikNetwork;
 
-// The payload of "action" and "refresh": a GameAction code, then its record if it has one. Throws DataError above 1 MiB.
+// The payload of "action" and "refresh": a GameAction code, then its record if it has one. Throws DataError above 1
+// MiB.
 template <class... Records>
 WireWriter TaggedMessage(std::uint16_t tag, const Records&... record) {
   WireWriter writer(128, kMaxPayloadBytes);
