@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "accounts/api_records.h"
@@ -114,6 +115,8 @@ class ApiClient : public Component {
   Task<LoginResponse> OpenSession(std::string url, std::string json_data);
   void AfterLogin(const LoginResponse& login_res);
   Task<bool> CheckSession(std::string url);
+  Task<> ReportStart(AddMatchRequest match);
+  Task<> ReportEnd(CompleteMatchRequest result);
 
   static inline Ref<ApiClient> instance;
 
@@ -130,7 +133,8 @@ class ApiClient : public Component {
   float refresh_timer = 0;
   float online_timer = 0;
   std::int64_t expiration_timestamp = 0;
-  int logouts_ = 0;  // Tells a reply that the session which asked for it is over.
+  int logouts_ = 0;                         // Tells a reply that the session which asked for it is over.
+  std::set<std::string> starts_under_way_;  // Ids of matches.
 };
 
 }  // namespace DravikEngine

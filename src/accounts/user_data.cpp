@@ -4,6 +4,8 @@
 #include <limits>
 #include <set>
 
+#include "match/data/card_data.h"
+
 namespace DravikEngine {
 namespace {
 
@@ -44,6 +46,10 @@ const UserCardData* UserData::GetPack(std::string_view tid) const {
   return FindFirst(packs, [&](const UserCardData& line) { return line.tid == tid; });
 }
 
+int UserData::GetCardQuantity(const CardData& card, const VariantData& variant) const {
+  return GetCardQuantity(card.id, variant.id, variant.is_default);
+}
+
 int UserData::GetCardQuantity(std::string_view tid, std::string_view variant, bool default_variant) const {
   return QuantityOf(FindFirst(cards, [&](const UserCardData& line) {
     return line.tid == tid && (line.variant == variant || (default_variant && line.variant.empty()));
@@ -56,6 +62,10 @@ int UserData::CountUniqueCards() const {
   std::set<std::string_view> ids;
   for (const UserCardData& line : cards) ids.insert(line.tid);
   return static_cast<int>(ids.size());
+}
+
+int UserData::CountCardType(const VariantData& variant) const {
+  return static_cast<int>(std::ranges::count(cards, std::string_view(variant.id), &UserCardData::variant));
 }
 
 bool UserData::HasCard(std::string_view card_tid, std::string_view variant, int quantity) const {

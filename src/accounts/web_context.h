@@ -44,7 +44,7 @@ struct WebContext : BodyReaders<WebContext> {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
       Reply(value, kOk);
     } else if constexpr (std::is_same_v<T, bool>) {
-      Reply(value ? "True" : "False", kOk);
+      Reply(Text::FromBool(value), kOk);
     } else {
       Reply(ToJson(value), kOk);
     }

@@ -20,6 +20,8 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+inline std::string_view FromBool(bool value) { return value ? "True" : "False"; }
+
 // Keeps empty pieces: "a,,b" has three, and "" has one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

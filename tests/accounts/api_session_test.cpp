@@ -1,5 +1,6 @@
 #include "accounts/scripted_back_end.h"
 #include "engine/io/key_value_store.h"
+#include "match/model/game.h"
 
 namespace DravikEngine::Testing {
 namespace {
@@ -105,6 +106,34 @@ TEST_F(SessionTest, LoadsARecordWithItsAccessSpans) {
     EXPECT_FALSE(client.UserData());
     EXPECT_NE(client.GetLastError(), "");
   }
+}
+
+TEST_F(SessionTest, ReportsOnlyMultiplayerMatchesAndNeedsNoMatchAfterwards) {
+  const auto report = [&](GameType type, int winner) {
+    {
+      Game game("m1", 2);
+      game.settings.game_type = type;
+      game.settings.game_mode = GameMode::Ranked;
+      game.players[0].username = "ann";
+      game.players[1].username = "bob";
+      client.CreateMatch(game);
+      client.EndMatch(game, winner);
+    }
+    EXPECT_TRUE(loop.RunUntil([&] { return !client.IsBusy(); }));
+    std::vector<std::string> sent;
+    for (const auto& request : std::exchange(server.requests, {})) sent.push_back(request.target + " " + request.body);
+    return sent;
+  };
+  server.On("POST /api/matches/add", {});
+
+  EXPECT_THAT(report(GameType::Solo, 0), testing::IsEmpty());
+  EXPECT_THAT(report(GameType::Multiplayer, 1),
+              testing::ElementsAre(
+                  R"(/api/matches/add {"tid":"m1","players":["ann","bob"],"mode":"ranked","ranked":true,"matchId":0})",
+                  R"(/api/matches/complete {"tid":"m1","winner":"bob"})"));
+  EXPECT_TRUE(log.Contains("Match Started! True"));
+  EXPECT_TRUE(log.Contains("Match Completed! False winner isbob"));
+  EXPECT_THAT(report(GameType::Multiplayer, -1), testing::Contains(testing::EndsWith(R"("winner":""})")));
 }
 
 TEST_F(SessionTest, AReplyThatNamesNobodyConfirmsNoToken) {
