@@ -203,6 +203,11 @@ TEST_F(Clients, EveryRequestReachesTheSocketAsItsServiceExpects) {
   }
 }
 
+TEST(KervanRecords, ThePingsEchoIsReadFromAKeyThatIsAPath) {
+  const auto response = FromJson<KRV::Game::Ping::Response>(R"({"/game/ping":1,"gameping":2})", JsonReading::Strict);
+  EXPECT_EQ(response.gameping.AsInteger(), 1);
+}
+
 TEST_F(Clients, TheFirstFacadeKeepsTheSlotUntilABackgammonSignIn) {
   Cards::SetConfig();
   Platform::GetForceUpdate<JsonValue>({});
