@@ -1,0 +1,112 @@
+#include "platform/minigame_prefab_view.h"
+
+#include "base/text.h"
+#include "engine/io/application.h"
+#include "engine/io/key_value_store.h"
+#include "platform/mini_game.h"
+#include "platform/tournaments_controller.h"
+
+namespace DravikEngine {
+namespace {
+
+namespace Platform = API_Service::MiniGame;
+using API_Service::ApiServices;
+using API_Service::HttpRequestAction;
+using Platform::MiniGame;
+
+void OpenPanel(std::string_view redirect) {
+  Application::OpenURL(fmt::format("{}/thirdparty-login?token={}{}", Settings::Get<std::string>("platform_site_url"),
+                                   Text::EscapeUrl(MiniGame::GetToken()), redirect));
+}
+
+template <class T, class Count>
+HttpRequestAction<T> LoggingCount(std::string_view what, Count count) {
+  HttpRequestAction<T> actions;
+  actions.OnFinishedSuccess.Subscribe(
+      [=](const HttpRequest&, const T& reply) { Log::Info("{}: {}", what, count(reply.result)); });
+  return actions;
+}
+
+}  // namespace
+
+void MinigamePrefabView::OnBegin() {
+  MiniGame::SetConfig();
+  if (const auto* config = ApiServices::PlatformConfig())
+    tournamentsController->_gameId = Text::Parse(config->GameId).value_or(0);
+}
+
+bool MinigamePrefabView::IsLogin() {
+  if (const std::string token = MiniGame::GetToken(); !token.empty()) {
+    ApiServices::SetToken(token);
+    tournamentsController->_userId = KeyValueStore::GetString(kPlatformUserIdKey);
+    return true;
+  }
+  Log::Info("Need Login");
+  return false;
+}
+
+void MinigamePrefabView::GetMyProfile(std::function<void()> onFinished, std::function<void()> onFinishFailed) {
+  HttpRequestAction<Platform::Profile::GetMe::GetMeData> actions;
+  actions.OnFinishedSuccess.Subscribe(*this, [this, onFinished](const HttpRequest&, const auto& me) {
+    tournamentsController->_userId = std::to_string(me.result.id);
+    KeyValueStore::SetString(kPlatformUserIdKey, tournamentsController->_userId);
+    if (onFinished) onFinished();
+  });
+  actions.OnFinishedFail.Subscribe(*this, [onFinishFailed](const HttpRequest&) {
+    Log::Info("OnFinishedFail");
+    if (onFinishFailed) onFinishFailed();
+  });
+  actions.OnError.Subscribe([](const HttpRequest& request) { Log::Info("Error on Login {}", request.Error()); });
+  MiniGame::GetMe(std::move(actions));
+}
+
+void MinigamePrefabView::LoginByForm() {
+  Log::Info("LoginByForm");
+  loginMessage->SetText("");
+  set_signingIn(true);
+
+  HttpRequestAction<Platform::Auth::LoginNoCaptcha::LoginNoCaptchaData> actions;
+  actions.OnFinishedSuccess.Subscribe(*this, [this](const HttpRequest&, const auto& reply) {
+    tournamentsController->_userId = std::to_string(reply.user.id);
+    EndSignIn("");
+    loginPassword->SetText("");
+    loginForm->SetActive(false);
+    if (OnGetToken) OnGetToken();
+  });
+  actions.OnNoReply(*this, [this](const HttpRequest& request) {
+    Log::Info("Error on Login {}", request.Error());
+    EndSignIn(request.Error());
+  });
+  actions.OnFinishedFail.Subscribe(*this, [this](const HttpRequest&) {
+    Log::Info("OnFinishedFail on Login");
+    EndSignIn("UserName or Password is wrong. please try Again");
+  });
+  MiniGame::LoginNoCaptcha(loginUserName->GetText(), loginPassword->GetText(), std::move(actions));
+}
+
+void MinigamePrefabView::EndSignIn(std::string_view message) {
+  set_signingIn(false);
+  loginMessage->SetText(message);
+}
+
+void MinigamePrefabView::Register() {
+  Application::OpenURL(Settings::Get<API_Service::MiniGameConfig>("MiniGameConfig").RegisterUrl);
+}
+
+void MinigamePrefabView::LogOut() { MiniGame::LogOut(); }
+
+void MinigamePrefabView::OpenEditProfile() { OpenPanel("&redirect=/panel/profile"); }
+void MinigamePrefabView::OpenChargeWallet() { OpenPanel("&redirect=/panel/wallets"); }
+
+void MinigamePrefabView::TestOtherLists() {
+  const auto rows = [](const auto& list) { return list.size(); };
+  const auto page = [](const auto& result) { return result.data.size(); };
+  MiniGame::Activetournaments(
+      LoggingCount<Platform::JoinedTournaments::ActiveTournaments::ActivetournamentsData>("Active tournaments", rows));
+  MiniGame::NewRunningTournaments(
+      LoggingCount<Platform::Tournaments::NewRunningTournaments::NewRunningTournamentsData>("New tournaments", page));
+  MiniGame::getAllGamesWithSearch(
+      LoggingCount<Platform::Front::GetAllGamesWithSearch::GetAllGamesWithSearchData>("Games", page));
+}
+
+}  // namespace DravikEngine
