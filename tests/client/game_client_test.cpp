@@ -250,7 +250,8 @@ TEST_F(GameClientTest, HostsGuestCannotPoseAsTheServer) {
   GameClient::game_settings.game_type = GameType::HostP2P;
   PlayAtHome();
   ScriptedPeer guest;
-  guest.StartClient("127.0.0.1", network->Port(), Security::Plain, NetworkTool::NetSerialize(ConnectionData{"2", "bob"}));
+  guest.StartClient("127.0.0.1", network->Port(), Security::Plain,
+                    NetworkTool::NetSerialize(ConnectionData{"2", "bob"}));
   ASSERT_TRUE(loop.RunUntil([&] { return guest.IsConnectedClient(); }));
   guest.Say("refresh", GameAction::RefreshAll, MsgRefreshAll{});
   loop.RunFor(0.1);

@@ -56,7 +56,8 @@ TEST_F(WireTest, MatchmakingRecords) {
   ExpectBytes(MatchmakingResult{true, 2, "a", "b", "c"}, "01 02000000" + kA + kB + kC);
   ExpectBytes(MsgMatchmakingList{}, kEmpty);
   ExpectBytes(MatchmakingList{{{"a", "b", "c"}}}, "01000000" + kA + kB + kC);
-  ExpectBytes(MatchList{{{"a", "b", "c", "d"}, {}}}, "02000000" + kA + kB + kC + kD + kEmpty + kEmpty + kEmpty + kEmpty);
+  ExpectBytes(MatchList{{{"a", "b", "c", "d"}, {}}},
+              "02000000" + kA + kB + kC + kD + kEmpty + kEmpty + kEmpty + kEmpty);
 }
 
 TEST_F(WireTest, SnapshotRepeatsItsLength) {

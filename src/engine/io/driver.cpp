@@ -67,7 +67,6 @@ void QuitOnSignals() {
 }
 
 int RunLoop(Loop& loop) {
-  QEventLoop events;
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
   timer.setSingleShot(true);
@@ -78,7 +77,7 @@ int RunLoop(Loop& loop) {
     const Clock::time_point now = Clock::now();
     loop.Step(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestFrame));
     if (signalled.exchange(false)) Application::Quit();
-    if (Application::QuitRequest()) return events.quit();
+    if (Application::QuitRequest()) return QCoreApplication::exit();
 
     const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / std::max(loop.target_frame_rate, 1)));
     due = std::max(due + frame, Clock::now());
@@ -87,7 +86,7 @@ int RunLoop(Loop& loop) {
   timer.start(0);
 
   // The event loop also ends when the last window closes.
-  const int code = events.exec();
+  const int code = QCoreApplication::exec();
   KeyValueStore::Save();
   return Application::QuitRequest().value_or(code);
 }
