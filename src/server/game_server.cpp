@@ -1,0 +1,131 @@
+#include "server/game_server.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/runtime/loop.h"
+#include "match/ai/ai_player.h"
+#include "match/data/gameplay_data.h"
+#include "server/limits.h"
+#include "server/user_state.h"
+
+namespace DravikEngine::Server {
+
+GameServer::GameServer(const std::string& uid, int players, bool online) { Init(uid, players, online); }
+
+GameServer::~GameServer() { Clear(); }
+
+void GameServer::Init(const std::string& uid, int players, bool online) {
+  game_uid = uid;
+  nb_players = std::max(players, kMinSeats);
+  is_dedicated_server = online;
+  game_data = std::make_unique<Game>(uid, nb_players);
+  gameplay = std::make_unique<Gameplay::GameLogic>(game_data.get());
+  RegisterActions();
+  SubscribeRelay();
+}
+
+// The relay's subscriptions, and any deck that is still loading.
+void GameServer::Clear() { EndLifetime(); }
+
+void GameServer::Update() {
+  const float delta = Time::Delta();
+  CountAbsence(delta);
+
+  if (game_data->state == GameState::Play && !gameplay->IsResolving()) {
+    game_data->turn_timer -= delta;
+    if (game_data->turn_timer <= 0) gameplay->NextStep();
+  }
+
+  if (!HasGameStarted() && game_data->AreAllPlayersConnected() && game_data->AreAllPlayersReady()) StartGame();
+
+  if (!queued_actions.empty() && !gameplay->IsResolving()) {
+    QueuedGameAction action = std::move(queued_actions.front());
+    queued_actions.pop_front();
+    ExecuteAction(action.type, *action.client, action.sdata);
+  }
+
+  gameplay->Update(delta);
+  for (const auto& ai : ai_list) ai->Update();
+}
+
+void GameServer::CountAbsence(float delta) {
+  const int connected = CountConnectedClients();
+  const bool ended = HasGameEnded();
+  if (connected == 0 || ended) expiration += delta;
+  if (connected == 1 && HasGameStarted() && !ended) win_expiration += delta;
+
+  if (is_dedicated_server && !ended && connected > 0 && IsWinExpired()) {
+    Log::Info("win_expiration > win_expire_time and game server end");
+    EndExpiredGame();
+  }
+}
+
+void GameServer::EndExpiredGame() {
+  for (const Player& player : game_data->players) {
+    if (!player.IsConnected()) continue;
+    Log::Info("EndExpiredGame");
+    gameplay->EndGame(player.player_id);
+    return;
+  }
+}
+
+void GameServer::StartGame() {
+  Log::Info("game server start game");
+  const GameplayData* rules = GameplayData::Get();
+  const bool ai_vs_ai = !is_dedicated_server && rules->ai_vs_ai;
+  for (const Player& player : game_data->players) {
+    if (!player.is_ai && !ai_vs_ai) continue;
+    if (auto ai = AI::AIPlayer::Create(rules->ai_type, *gameplay, player.player_id, player.ai_level)) {
+      ai_list.push_back(std::move(ai));
+    }
+  }
+  gameplay->StartGame();
+}
+
+void GameServer::AddClient(const ClientPtr& client) {
+  if (std::ranges::count(connected_clients, client) == 0) connected_clients.push_back(client);
+}
+
+void GameServer::RemoveClient(const ClientData& client) {
+  Log::Info("RemoveClient from server");
+  std::erase_if(connected_clients, [&](const ClientPtr& each) { return each.get() == &client; });
+
+  Player* player = GetPlayer(client);
+  if (!player || !player->connected) return;
+  if (std::ranges::count(connected_clients, client.user_id, &ClientData::user_id) > 0) return;
+  player->connected = false;
+  RefreshAll();
+}
+
+int GameServer::AddPlayer(const ClientPtr& client) {
+  if (!IsPlayer(client->user_id)) players.push_back(client);
+  Player* player = GetPlayer(*client);
+  if (!player) return -1;
+  player->connected = true;
+  player->username = client->username;
+  return player->player_id;
+}
+
+void GameServer::ReplaceUser(const std::string& username, const ClientPtr& client) {
+  if (const auto seat = UserStateClass::RemoveUser(players, username)) players.insert(players.begin() + *seat, client);
+  UserStateClass::RemoveUser(connected_clients, username);
+}
+
+int GameServer::FindPlayerID(const std::string& user_id) const {
+  const auto found = std::ranges::find(players, user_id, &ClientData::user_id);
+  return found == players.end() ? -1 : static_cast<int>(found - players.begin());
+}
+
+Player* GameServer::GetPlayer(const std::string& user_id) const { return game_data->GetPlayer(FindPlayerID(user_id)); }
+
+bool GameServer::IsConnectedPlayer(const std::string& user_id) const {
+  const Player* player = GetPlayer(user_id);
+  return player && player->connected;
+}
+
+int GameServer::CountConnectedClients() const {
+  return static_cast<int>(std::ranges::count_if(game_data->players, &Player::IsConnected));
+}
+
+}  // namespace DravikEngine::Server

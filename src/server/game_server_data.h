@@ -1,0 +1,35 @@
+// GameServerData: a table of the running matches, for an operator to look at.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "server/client_data.h"
+
+namespace DravikEngine::Server {
+
+class GameServer;
+
+class GameServerData {
+ public:
+  struct ServerData {
+    std::string game_uid;
+    int nb_players = 2;
+    float expiration = 0;
+    float win_expiration = 0;
+    bool is_dedicated_server = false;
+    ClientList players;
+    ClientList connected_clients;
+
+    // One line.
+    std::string Describe() const;
+  };
+
+  void Add(const GameServer& game);
+  void UpdateServerData(const GameServer& game);
+  void RemoveMatch(const std::string& key) { allServers.erase(key); }
+
+  std::unordered_map<std::string, ServerData> allServers;  // By match id.
+};
+
+}  // namespace DravikEngine::Server

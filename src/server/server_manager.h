@@ -1,0 +1,99 @@
+// ServerManager: the dedicated match host. It makes a match on the first "connect" for its id, keeps a lost
+// connection's seat for a grace time, drops expired matches, and keeps the server's own account signed in.
+//
+// It also knows who each connection really is, for the matchmaker of the same process too.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/event.h"
+#include "base/record.h"
+#include "server/game_server_data.h"
+#include "server/server_component.h"
+#include "server/user_state.h"
+
+namespace DravikEngine {
+struct ConnectionData;
+}
+
+namespace DravikEngine::Server {
+
+class ServerManager : public MatchHost, public Singleton<ServerManager> {
+ public:
+  // Overrides the setting `api_password`, so that no file need hold it.
+  static constexpr const char* kPasswordVariable = "DRAVIK_API_PASSWORD";
+
+  // Reads the setting "ServerManager".
+  ServerManager();
+  ~ServerManager() override;
+
+  // Null when no such match runs.
+  GameServer* GetGame(const std::string& game_uid) const;
+  // Tells nobody.
+  void RemoveGame(const std::string& game_id);
+
+  void SendMsgToClient(ClientId client_id, const std::string& msg);
+
+  // The names under which the connection was approved; null for one that is not known.
+  const ClientData* ClaimedIdentity(ClientId client_id) const;
+  bool HasClaimed(ClientId client_id, const std::string& user_id, const std::string& username) const;
+
+  // Whether the connection is still there and is who it claims to be. With web accounts, the first call waits for the
+  // account back end, and any other call meanwhile gives false.
+  Task<bool> ConfirmIdentity(ClientId client_id);
+
+  // One line for each running match, oldest first.
+  std::vector<std::string> Describe() const;
+
+  Event<const std::string&> onMatchDropped;
+
+ protected:
+  void OnCreate() override;
+  void OnBegin() override;
+  void OnFrame() override;
+  void OnRemove() override;
+
+ private:
+  struct Approval {
+    ClientData claim;
+    std::string access_token;
+    bool confirmed = false;
+    bool confirming = false;
+  };
+
+  void StartLogin();
+  Task<> Login();
+  void UpdateGames();
+
+  bool Approve(ClientId client_id, const ConnectionData& payload);
+  void OnClientConnected(ClientId client_id);
+  void OnClientDisconnected(ClientId client_id);
+  void PermanentDeletePlayer(ClientId client_id);
+  void ReceiveDisconnectPlayer(const ClientData* iclient);
+
+  void ReceiveConnectPlayer(ClientId client_id, WireReader& reader);
+  void ReceiveGameAction(ClientId client_id, WireReader& reader);
+  Task<> Join(ClientPtr client, MsgPlayerConnect msg);
+  void ConnectPlayerToGame(const ClientPtr& client, const MsgPlayerConnect& msg);
+  void ConnectObserverToGame(const ClientPtr& client, const MsgPlayerConnect& msg);
+  void LeaveOtherGame(const ClientData& client, const std::string& game_uid);
+  GameServer* CreateGame(const std::string& uid, int nb_players);
+
+  std::string api_username;
+  std::string api_password;
+  std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;
+  std::vector<std::string> GameServerUIDs;
+  std::vector<std::string> game_remove_list;
+  float login_timer = 0;
+  float MaxTimeToRemoveDisconnectedUser = 15;
+  std::optional<UserStateClass> UserDatalist;
+  GameServerData gameServerData;
+  std::unordered_map<ClientId, Approval> approvals_;
+  Routine login_;
+};
+
+}  // namespace DravikEngine::Server
