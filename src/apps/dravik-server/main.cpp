@@ -1,0 +1,56 @@
+// dravik-server: the dedicated match host and the matchmaker, on one port. See docs/servers.md.
+#include <atomic>
+#include <csignal>
+
+#include "accounts/api_client.h"
+#include "base/log.h"
+#include "engine/io/driver.h"
+#include "engine/io/program.h"
+#include "engine/runtime/wait.h"
+#include "match/data/data_loader.h"
+#include "matchmaking/server_matchmaker.h"
+#include "net/dravik_network.h"
+#include "server/server_manager.h"
+
+namespace DravikEngine::Server {
+namespace {
+
+constexpr double kStatusPollSeconds = 0.25;
+
+std::atomic<bool> status_wanted;
+
+void LogStatusIfWanted() {
+  if (!status_wanted.exchange(false)) return;
+  const std::vector<std::string> matches = ServerManager::Get()->Describe();
+  for (const std::string& line : matches) Log::Info("{}", line);
+  const ServerMatchmaker* matchmaker = ServerMatchmaker::Get();
+  Log::Info("status: {} matches, {} connections, {} waiting, {} paired, {} candidates of the last request",
+            matches.size(), matchmaker->ClientCount, matchmaker->matchmaking_playersCount,
+            matchmaker->matched_playersCount, matchmaker->valid_usersCount);
+}
+
+int Run(const CommandLine&) {
+  std::signal(SIGUSR1, [](int) { status_wanted = true; });
+  const HeadlessApp app;
+  Loop loop;
+  loop.Spawn<DataLoader>();
+  loop.Spawn<ApiClient>(true);
+  loop.Spawn<DravikNetwork>();
+  loop.Spawn<ServerManager>();
+  loop.Spawn<ServerMatchmaker>();
+  loop.Start(Repeat(0, kStatusPollSeconds, LogStatusIfWanted));
+  return RunLoop(loop);
+}
+
+}  // namespace
+}  // namespace DravikEngine::Server
+
+int main(int argc, char** argv) {
+  const DravikEngine::ProgramInfo program{
+      .name = "dravik-server",
+      .summary =
+          "Hosts matches and pairs players, over TLS. SIGUSR1 logs the running matches.\n"
+          "Its account's password is the setting ServerManager.api_password, or the variable DRAVIK_API_PASSWORD.",
+  };
+  return DravikEngine::RunProgram(program, argc, argv, DravikEngine::Server::Run);
+}
