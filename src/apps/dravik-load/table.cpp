@@ -1,0 +1,110 @@
+#include "apps/dravik-load/table.h"
+
+#include <algorithm>
+
+#include "apps/bot/moves.h"
+#include "base/game_tool.h"
+#include "base/log.h"
+#include "engine/runtime/wait.h"
+#include "match/data/game_action.h"
+#include "match/data/gameplay_data.h"
+
+namespace DravikEngine::Load {
+namespace {
+
+using namespace std::chrono_literals;
+using Bot::WireClient;
+
+// After this long without a start, or without a reply, a match counts as lost.
+constexpr double kPatienceSeconds = 30;
+
+// Longer than any pause between two steps of the rules engine.
+constexpr auto kIdleAfter = 1500ms;
+
+Task<bool> Within(double seconds, std::function<bool()> condition) {
+  const double end = Time::Now() + seconds;
+  if (!condition()) co_await WaitUntil([&] { return condition() || Time::Now() > end; });
+  co_return condition();
+}
+
+}  // namespace
+
+Table::Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally)
+    : clients_{WireClient(first), WireClient(second)}, tally_(tally) {
+  for (WireClient& client : clients_) {
+    client.onMessage.Subscribe(*this, [this, &client](std::string_view, ByteView) { OnMessage(client); });
+  }
+}
+
+Task<> Table::Open() {
+  for (WireClient& client : clients_) client.Connect();
+  co_await WaitUntil([this] { return std::ranges::none_of(clients_, &WireClient::IsConnecting); });
+  if (!AreConnected()) co_return Lose("no connection: " + clients_[clients_[0].IsConnected()].Error());
+  if (co_await StartMatch()) Start(Play());
+}
+
+Task<bool> Table::StartMatch() {
+  const std::string game_uid = "load" + GameTool::GenerateRandomID(12, 15);
+  for (WireClient& client : clients_) client.Join(game_uid);
+  co_await Within(kPatienceSeconds, [this] { return clients_[0].Seat() && clients_[1].Seat(); });
+
+  for (WireClient& client : clients_)
+    client.SendSettings(UserDeckData(*Random::Pick(GameplayData::Get()->starter_decks)));
+  const bool started =
+      co_await Within(kPatienceSeconds, [this] { return clients_[0].Match() && clients_[0].Match()->HasStarted(); });
+  if (!started) Lose("it did not start");
+  co_return started;
+}
+
+Task<> Table::Play() {
+  // Tables that were opened together would otherwise keep in step.
+  co_await WaitSeconds(Random::Value() * kCommandSeconds);
+  for (double due = Time::Now();; due += kCommandSeconds) {
+    co_await WaitSeconds(due - Time::Now());
+    if (!AreConnected()) co_return Lose("a connection was dropped");
+    if (!co_await Within(kPatienceSeconds, [this] { return !asker_; })) co_return Lose("a command got no reply");
+
+    if (Game& game = *clients_[0].Match(); !game.HasEnded()) {
+      SendCommand(game);
+    } else {
+      ++tally_.matches_finished;
+      if (!co_await StartMatch()) co_return;
+    }
+  }
+}
+
+void Table::SendCommand(Game& game) {
+  for (WireClient& client : clients_) {
+    Player* player = game.GetPlayer(*client.Seat());
+    if (!game.IsPlayerTurn(player)) continue;
+    const Bytes command = Bot::ChooseCommand(game, player);
+    ++tally_.commands;
+    asker_ = &client;
+    asked_at_ = Clock::now();
+    asked_when_idle_ = asked_at_ - heard_at_ > kIdleAfter;
+    client.Send("action", command);
+  }
+}
+
+void Table::OnMessage(const WireClient& client) {
+  heard_at_ = Clock::now();
+  if (asker_ != &client) return;
+  asker_ = nullptr;
+  if (asked_when_idle_)
+    tally_.reply_ms.push_back(std::chrono::duration<double, std::milli>(heard_at_ - asked_at_).count());
+}
+
+void Table::Close() {
+  StopRoutines();
+  clients_[0].Command(GameAction::Resign);
+  for (WireClient& client : clients_) client.Disconnect();
+}
+
+bool Table::AreConnected() const { return std::ranges::all_of(clients_, &WireClient::IsConnected); }
+
+void Table::Lose(std::string_view why) {
+  Log::Error("The match of {} is lost: {}", clients_[0].identity.username, why);
+  ++tally_.matches_lost;
+}
+
+}  // namespace DravikEngine::Load

@@ -1,0 +1,51 @@
+// Table: two players who play one match after another on the server, at a fixed pace, and time its replies.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "apps/bot/wire_client.h"
+
+namespace DravikEngine::Load {
+
+// What all tables add to.
+struct Tally {
+  int commands = 0;
+  int matches_finished = 0;
+  int matches_lost = 0;
+  std::vector<double> reply_ms;  // Of commands that found their match idle.
+};
+
+class Table : public Owner {
+ public:
+  static constexpr double kCommandSeconds = 4;
+
+  Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally);
+
+  // Ends when the first match has started, or is lost. Play then goes on by itself.
+  Task<> Open();
+
+  // Resigns and disconnects.
+  void Close();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Task<bool> StartMatch();
+  Task<> Play();
+  void SendCommand(Game& game);
+  void OnMessage(const Bot::WireClient& client);
+  bool AreConnected() const;
+  void Lose(std::string_view why);
+
+  std::array<Bot::WireClient, 2> clients_;
+  Tally& tally_;
+  const Bot::WireClient* asker_ = nullptr;  // Whose command awaits its first reply.
+  bool asked_when_idle_ = false;
+  Clock::time_point asked_at_;
+  Clock::time_point heard_at_;
+};
+
+}  // namespace DravikEngine::Load
