@@ -1,6 +1,6 @@
 # Libraries that hold screens: C++ behaviours, and the QML files beside them.
 
-# Every library made by dravik_screens. The game links this.
+# Every library under src/ that dravik_screens made. The game links this.
 add_library(all_screens INTERFACE)
 
 # A test build reads QML from the source tree, so that an edit needs no build. Other builds carry it inside.
@@ -30,7 +30,11 @@ endfunction()
 # files in its folder and in templates/, become types of `import Dravik` in every program that links it.
 function(dravik_screens name)
   dravik_library(${name} ${ARGN})
-  target_link_libraries(all_screens INTERFACE ${name})
+  set(product ${PROJECT_SOURCE_DIR}/src)
+  cmake_path(IS_PREFIX product ${CMAKE_CURRENT_SOURCE_DIR} in_product)
+  if(in_product)
+    target_link_libraries(all_screens INTERFACE ${name})
+  endif()
 
   file(GLOB headers CONFIGURE_DEPENDS *.h)
   set(script ${PROJECT_SOURCE_DIR}/cmake/qml_types.cmake)

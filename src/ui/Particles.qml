@@ -35,12 +35,9 @@ Item {
         paused: !root.visible
 
         ImageParticle {
-            source: "image://art/" + root.source
-            color: root.color
-            colorVariation: 0.06
+            source: Theme.sprite(root.source, root.color, root.glow)
             // Particles that do not turn are drawn as points, which ignore the scale of the stage.
             rotationVariation: 180
-            alpha: 1 - root.glow
         }
         Emitter {
             id: emitter

@@ -47,4 +47,11 @@ QtObject {
     function icon(name) {
         return name === "" || name.includes("/") ? name : "art/ui/" + name + ".svg"
     }
+
+    // A tinted source for an ImageParticle, whose own `color` misses the particles that are made before it is first
+    // drawn. With a `glow` of 1 it adds light; with 0 it covers.
+    function sprite(path, tint, glow) {
+        const c = Qt.color(String(tint))
+        return "image://art/" + path + "?" + [c.r * c.a, c.g * c.a, c.b * c.a, c.a * (1 - glow)].join(",")
+    }
 }

@@ -44,10 +44,10 @@ TEST_F(ControlsTest, AnswerThePointerAndTheKeysAtAnyWindowSize) {
 
 TEST_F(ControlsTest, ListScrollsByWheelAndByDrag) {
   const float top = CentreOf("Row 5").y;
-  Hover("Row 5");
+  Hover("Row 4");
   Wheel(-1);
   EXPECT_EQ(CentreOf("Row 5").y, top - 120);
-  Drag("Row 5", CentreOf("Row 2"));
+  Drag("Row 5", CentreOf("Row 5") - Vec2{0, 300});
   EXPECT_LT(CentreOf("Row 5").y, top - 250);
   Find<ScrollList>("list").ScrollToTop();
   Settle();

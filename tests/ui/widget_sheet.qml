@@ -45,7 +45,7 @@ Item {
                 spacing: 16
                 Dropdown { id: order; implicitWidth: 320; options: ["Name", "Attack", "Health", "Cost"] }
                 Spinner {}
-                Particles { width: 100; height: 60; rate: 60 }
+                Particles { width: 100; height: 60; rate: 60; color: Theme.ember }
                 Icon { name: "gem_mana"; size: 90; Numeral { anchors.fill: parent; text: "7"; font.pixelSize: 52 } }
                 Icon { name: "gem_hp"; size: 90; grey: true }
                 Icon { name: "art/avatars/fox.svg"; size: 90; radius: 45 }
@@ -54,7 +54,7 @@ Item {
         }
     }
     Frame {
-        x: 1200; y: 160; width: 672; height: 880
+        x: 1200; y: 160; width: 672; height: 470
 
         ScrollList {
             id: list
@@ -70,6 +70,23 @@ Item {
                     Label { x: 88; height: parent.height; text: "Row " + (index + 1) }
                 }
             }
+        }
+    }
+    Frame {
+        x: 1200; y: 654; width: 672; height: 386
+
+        Flow {
+            anchors { fill: parent; margins: 32 }
+            spacing: Theme.gap
+
+            NumberSelectorView { value_max: 3 }
+            IconButtonView { source: "art/icons/team_ember.svg"; active: true }
+            IconButtonView { source: "art/icons/team_tide.svg" }
+            OptionSelectorView { options: [{value: "easy", title: "Easy"}] }
+            AvatarView { width: 84; height: 84 }
+            IconBarView { value: 3; max_value: 5; count: 5 }
+            ProgressBarView { value: 3; value_max: 5 }
+            ToggleTextView { text: "Rare"; checked: true }
         }
     }
     NotificationPanelView {}

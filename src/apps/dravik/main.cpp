@@ -7,6 +7,7 @@
 #include "engine/io/program.h"
 #include "engine/view/game_window.h"
 #include "engine/view/stage.h"
+#include "match/data/data_loader.h"
 
 namespace DravikEngine {
 namespace {
@@ -15,6 +16,8 @@ int Play(const CommandLine& line) {
   GameWindow window("Dravik");
   QuitOnSignals();
   Application::launch_url = line.Operand();
+
+  DataLoader::LoadData();
 
   Loop loop;
   Stage stage(window.Window());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include "base/log.h"
 #include "config/settings.h"
@@ -20,14 +21,26 @@ void LogOnce(const std::string& problem) {
   if (logged.insert(problem).second) Log::Warning("{}", problem);
 }
 
+// Colours are not multiplied by `a`, so with less of it the picture adds light instead of covering.
+void Multiply(QImage& image, float r, float g, float b, float a) {
+  const auto times = [](int channel, float factor) { return qRound(static_cast<float>(channel) * factor); };
+  for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+    pixel = qRgba(times(qRed(pixel), r), times(qGreen(pixel), g), times(qBlue(pixel), b), times(qAlpha(pixel), a));
+  }
+}
+
 class Provider : public QQuickImageProvider {
  public:
   Provider() : QQuickImageProvider(Image) {}
 
   QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
-    const std::string path = id.toStdString();
+    const std::string path = id.section('?', 0, 0).toStdString();
     *size = Art::NaturalSize(path);
-    return Art::Rasterise(path, wanted.isEmpty() ? *size : wanted);
+    QImage image = Art::Rasterise(path, wanted.isEmpty() ? *size : wanted);
+    if (const QStringList tint = id.section('?', 1).split(','); tint.size() == 4) {
+      Multiply(image, tint[0].toFloat(), tint[1].toFloat(), tint[2].toFloat(), tint[3].toFloat());
+    }
+    return image;
   }
 };
 

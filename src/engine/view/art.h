@@ -20,6 +20,7 @@ QSize NaturalSize(const std::string& path);
 QImage Rasterise(const std::string& path, QSize size);
 
 // Serves "image://art/" + path, for the QML types that want a URL, such as ImageParticle and BorderImage.
+// A query "?r,g,b,a" multiplies the four channels.
 void AddImageProvider(QQmlEngine& engine);
 
 }  // namespace Art

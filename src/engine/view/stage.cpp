@@ -8,6 +8,7 @@
 #include <QVariantAnimation>
 #include <cassert>
 
+#include "base/game_tool.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/view/art.h"
@@ -26,8 +27,9 @@ Stage* current = nullptr;
 constexpr int kPersistentOrder = 1000;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  const bool plain = type == QtDebugMsg || type == QtInfoMsg;
-  Log::Write(plain ? Log::Level::Info : Log::Level::Warning, message.toStdString());
+  // The video decoder reports each of its steps.
+  if (type == QtDebugMsg) return;
+  Log::Write(type == QtInfoMsg ? Log::Level::Info : Log::Level::Warning, message.toStdString());
 }
 
 // Makes QML's animations, timers and particles follow the loop's time.
@@ -86,6 +88,7 @@ Stage::Stage(QQuickWindow& window)
   assert(!current);
   QmlModule::RegisterTypes();
   current = this;
+  GameTool::SetFxPipeline(true);
   window.setColor(Qt::black);
   root_->setParentItem(window.contentItem());
   root_->setClip(true);

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "engine/view/input_tracker.h"
+#include "match/data/data_loader.h"
 
 namespace DravikEngine::Testing {
 namespace {
@@ -20,7 +21,7 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
   const QByteArray category = context.category;
   const bool of_the_machine =
       (category.startsWith("qt.") && !category.startsWith("qt.qml") && !category.startsWith("qt.svg")) ||
-      message.contains("XDG_RUNTIME_DIR");
+      message.contains("XDG_RUNTIME_DIR") || message.startsWith("PulseAudioService");
   if (type == QtDebugMsg || type == QtInfoMsg || of_the_machine) return Log::Info("{}", message.toStdString());
   ADD_FAILURE() << message.toStdString();
 }
@@ -44,11 +45,6 @@ bool IsSeen(const QQuickItem& item) {
   return item.isVisible() && opacity > kFaded;
 }
 
-bool IsNamed(QQuickItem& item, const QString& name) {
-  const QQmlContext* context = qmlContext(&item);
-  return item.objectName() == name || (context && context->nameForObject(&item) == name);
-}
-
 std::string ShownText(QQuickItem& item) {
   if (const auto* label = dynamic_cast<Label*>(Node::Of(&item))) return label->GetText();
   return item.property("text").toString().toStdString();
@@ -62,21 +58,30 @@ void ForEachDrawn(QQuickItem& item, const std::function<void(QQuickItem&)>& visi
   for (QQuickItem* child : children) ForEachDrawn(*child, visit);
 }
 
+// From worst to best. The ids that the controls use inside themselves must not hide a screen's own.
+enum class Fit { None, HiddenPart, Part, Hidden, Text, Shown };
+
+Fit FitOf(QQuickItem& item, const QString& name) {
+  const QQmlContext* context = qmlContext(&item);
+  const bool has_id = context && context->nameForObject(&item) == name;
+  if (has_id && context->baseUrl().path().contains("/src/ui/")) return IsSeen(item) ? Fit::Part : Fit::HiddenPart;
+  if (has_id || item.objectName() == name) return IsSeen(item) ? Fit::Shown : Fit::Hidden;
+  const bool is_text = item.isVisible() && item.inherits("QQuickText") && IsSeen(item);
+  return is_text && ShownText(item) == name.toStdString() ? Fit::Text : Fit::None;
+}
+
 QQuickItem* FindBelow(QQuickItem& root, const std::string& name) {
   const QString wanted = QString::fromStdString(name);
-  QQuickItem* seen = nullptr;
-  QQuickItem* by_text = nullptr;
-  QQuickItem* hidden = nullptr;
+  QQuickItem* best = nullptr;
+  Fit best_fit = Fit::None;
   ForEachDrawn(root, [&](QQuickItem& item) {
-    if (IsNamed(item, wanted)) {
-      // An id inside a control must not outdo the same id on the control itself.
-      QQuickItem*& best = IsSeen(item) ? seen : hidden;
-      if (!best || !best->isAncestorOf(&item)) best = &item;
-    } else if (item.isVisible() && item.inherits("QQuickText") && IsSeen(item) && ShownText(item) == name) {
-      by_text = &item;
+    const Fit fit = FitOf(item, wanted);
+    if (fit > best_fit || (best && fit == best_fit && !best->isAncestorOf(&item))) {
+      best = &item;
+      best_fit = fit;
     }
   });
-  return seen ? seen : by_text ? by_text : hidden;
+  return best;
 }
 
 void ScrollIntoView(QQuickItem& item) {
@@ -103,6 +108,7 @@ ScreenFixture::ScreenFixture() : IoFixture(MakeApplication), window_({1920, 1080
     poll();
     window_.Polish();
   };
+  DataLoader::LoadData();
   QFocusEvent focus(QEvent::FocusIn);
   QCoreApplication::sendEvent(&window_.Window(), &focus);
 }

@@ -1,5 +1,6 @@
 // Drives real scenes with real input events, on the test's clock. `class MyTest : public Testing::ScreenTest {};`
 //
+// The shipped content is loaded.
 // Frames are laid out but not drawn, and the window is off screen; only Grab and Screenshot need a display.
 // A warning from QML, or a picture or clip that is missing, fails the test. So does input that a player could not
 // give: a click on something hidden, disabled, off the screen or covered. Those throw, and end the test.

@@ -1,7 +1,8 @@
 // What the leak checker is to overlook in a program with a window: the system's libraries, never the game's code.
 
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n"
+  return "leak:libavutil.so\n"
+         "leak:libdbus-1.so\n"
          "leak:libfontconfig.so\n"
          "leak:_dri.so\n"
          "leak:libLLVM\n"
