@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "engine/io/application.h"
+#include "engine/io/epoll_dispatcher.h"
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
 
@@ -45,7 +46,8 @@ struct HeadlessApp::State {
 };
 
 HeadlessApp::HeadlessApp() {
-  qputenv("QT_NO_GLIB", "1");  // GLib's event loop costs far more for each socket than Qt's own.
+  UseEpollDispatcher();
+  KeyValueStore::UseKeychain(nullptr);  // It answers only through the desktop's event loop.
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_CTYPE", "C.UTF-8");
   state_ = std::make_unique<State>();
   RaiseDescriptorLimit();

@@ -6,6 +6,7 @@
 #include "engine/io/application.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/driver.h"
+#include "engine/io/epoll_dispatcher.h"
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
 #include "engine/io/transport.h"
@@ -29,6 +30,7 @@ void MakeApplication(IoEnvironment::ApplicationMaker make) {
   static int argc = 1;
   qputenv("QT_NO_GLIB", "1");
   qputenv("LC_ALL", "C.UTF-8");
+  if (!make) UseEpollDispatcher();  // As in the programs without a window.
   application.reset(make ? make(argc, argv) : new QCoreApplication(argc, argv));
 }
 
