@@ -3,6 +3,8 @@
 //
 // The Visit functions give the order of the fields for both directions. The reader trusts nothing: seats, places and
 // definitions are checked, so that whatever it accepts can be queried and drawn like any other match.
+#include <cmath>
+
 #include "match/model/game.h"
 
 namespace DravikEngine {
@@ -133,7 +135,8 @@ void CheckMatch(const Game& game) {
   Require(
       (drawn || game.GetActivePlayer()) && game.GetPlayer(game.first_player) && game.GetPlayer(game.selector_player_id),
       "there is no such seat");
-  CheckNumbers(game.turn_timer, game.turn_count, game.rolled_value, game.selected_value);
+  Require(std::isfinite(game.turn_timer), "the turn timer is out of range");
+  CheckNumbers(game.turn_count, game.rolled_value, game.selected_value);
 
   std::vector<Uid> uids;
   for (const Player& player : game.players) {

@@ -20,7 +20,7 @@ class Scenario {
  public:
   // With the fixture's cards.
   Scenario() : Scenario(UseFixtureContent) {}
-  // With what `load_content` loads; an empty function keeps what is loaded.
+  // With what `load_content` loads; null keeps what is loaded.
   explicit Scenario(const std::function<void()>& load_content, std::string_view deck_card = "recruit");
 
   // These place a new card, ready for use, without playing it. Column 0 is the first free one.
