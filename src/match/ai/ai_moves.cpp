@@ -4,9 +4,14 @@
 namespace DravikEngine::AI {
 namespace {
 
+// All targets of one card score alike, so those that are a card or a player go before the empty slots.
+std::pair<int, bool> Rank(const AIAction* action) {
+  return {action->score, !action->target_uid.empty() || action->target_player_id >= 0};
+}
+
 // Stable, so that a seeded match repeats itself; std::stable_sort would allocate.
 void SortByScore(std::vector<AIAction*>& actions) {
-  const auto higher = [](const AIAction* a, const AIAction* b) { return a->score > b->score; };
+  const auto higher = [](const AIAction* a, const AIAction* b) { return Rank(a) > Rank(b); };
   for (auto next = actions.begin(); next != actions.end(); ++next) {
     std::rotate(std::upper_bound(actions.begin(), next, *next, higher), next, next + 1);
   }
