@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Dravik
+
+// The hub between matches.
+Item {
+    GameServices {}
+    MainMenu {
+        id: main_menu
+
+        music: "sound/music_menu.ogg"
+        ambience: "sound/ambience_menu.ogg"
+        username_txt: header.usernameLabel
+        credits_txt: header.usdtLabel
+        zkt_txt: header.zktLabel
+        avatar: header.avatar
+        loader: matchmaking_panel.spinner
+        version_text: play_panel.versionLabel
+        deck_selector: play_panel.deckPane.selector
+        deck_preview: play_panel.deckPane.preview
+    }
+    GenerateRandomDeck {
+        id: deck_generator
+
+        heroes: ["brenna", "oswin", "ysolde"]
+        soldiers: ["Soldire_recruit", "Soldire_pikeman", "Soldire_archer", "Soldire_shieldbearer", "Soldire_outrider",
+                   "Soldire_captain"]
+    }
+    // Before the tabs, so that it hears the play panel open for the first time.
+    DeckAccess {
+        _randomDeckGenerator: deck_generator
+        _playPanel: play_panel
+        mainMenu: main_menu
+        loading: play_panel.deckPane.loading
+        onUserCanMakeDeck: play_panel.deckPane.ownDeck = true
+        onRandomDeck: play_panel.deckPane.ownDeck = false
+    }
+
+    Backdrop { dim: 0.55 * (1 - play_panel.opacity) }
+
+    // What the tabs show.
+    Item {
+        id: pages
+        anchors { fill: parent; topMargin: header.height }
+
+        PlayPanelView {
+            id: play_panel
+            menu: main_menu
+            onCampaignClicked: campaign_panel.Show()
+            onTournamentsClicked: tournament_overlay.ShowPanelForVictories()
+        }
+        CampaignPanelView { id: campaign_panel; _playPanel: play_panel }
+    }
+
+    MenuHeader {
+        id: header
+        onSettingsClicked: main_menu.OnClickSettings()
+
+        Tab { id: play_tab; Layout.fillHeight: true; group: "menu"; text: "Play"; iconName: "swords"; ui_panel: play_panel; active: true }
+        Tab { id: collection_tab; Layout.fillHeight: true; group: "menu"; text: "Collection"; iconName: "cards" }
+
+        Tab { id: packs_tab; Layout.fillHeight: true; group: "menu"; text: "Packs"; iconName: "pack" }
+
+        Tab { id: leaderboard_tab; Layout.fillHeight: true; group: "menu"; text: "Leaderboard"; iconName: "crown" }
+    }
+
+    // Dialogs and screens that cover the header too.
+    Item {
+        id: overlays
+        anchors.fill: parent
+
+        JoinCodePanelView { id: join_code_panel }
+        TournamentOverlay { id: tournament_overlay }
+    }
+
+    SettingsPanelView { id: settings_panel; tab_group: "menu" }
+    MatchmakingPanelView { id: matchmaking_panel }
+    Rectangle {
+        id: start_wait
+        anchors.fill: parent
+        visible: main_menu.waiting
+        color: Theme.shade
+
+        Blocker {}
+        Spinner { anchors.centerIn: parent; width: 140; height: 140 }
+    }
+    NotificationPanelView {}
+    BlackPanelView {}
+}
