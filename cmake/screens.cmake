@@ -17,7 +17,7 @@ function(dravik_embed name base)
     cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${base} OUTPUT_VARIABLE alias)
     string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
   endforeach()
-  string(MD5 id "${name} ${base}")
+  string(MD5 id "${entries}")
   file(CONFIGURE OUTPUT ${id}.qrc CONTENT "<RCC><qresource>\n${entries}</qresource></RCC>\n")
   add_custom_command(OUTPUT ${id}.cpp DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${id}.qrc ${ARGN}
     COMMAND Qt6::rcc --name ${id} ${id}.qrc -o ${id}.cpp COMMENT "Embedding the files of ${name}")

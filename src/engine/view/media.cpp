@@ -49,6 +49,13 @@ AudioSource::AudioSource() {
   if (!enabled || QMediaDevices::defaultAudioOutput().isNull()) return;
   player_ = std::make_unique<QMediaPlayer>();
   player_->setAudioOutput(new QAudioOutput(player_.get()));
+  // Qt 6.4's FFmpeg back end ignores setLoops.
+  const auto repeat = [this] {
+    if (!loop_ || !IsPlaying() || player_->mediaStatus() != QMediaPlayer::EndOfMedia) return;
+    player_->stop();
+    player_->play();
+  };
+  QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(), repeat, Qt::QueuedConnection);
 }
 
 AudioSource::~AudioSource() = default;
@@ -62,7 +69,6 @@ void AudioSource::Play(const std::string& clip, bool loop) {
   if (!player_) return;
   player_->stop();
   player_->setSource(QUrl::fromLocalFile(Art::Locate(clip)));
-  player_->setLoops(loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
   player_->play();
 }
 

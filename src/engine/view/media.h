@@ -29,7 +29,6 @@ class AudioSource {
   void Stop();
   bool IsPlaying() const;
   const std::string& Clip() const { return clip_; }
-  bool IsLooping() const { return loop_; }
 
   float Volume() const { return volume_; }
   void SetVolume(float volume);

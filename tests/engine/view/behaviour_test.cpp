@@ -114,6 +114,19 @@ TEST_F(BehaviourTest, ThePictureIsBoxedAndWorldPointsHoldAtEverySize) {
   }
 }
 
+TEST_F(BehaviourTest, ANodeTurnsAndTiltsAboutItsCentre) {
+  Load("Item { Item { id: card; width: 200; height: 20 } }");
+  Node& card = Find("card");
+  card.SetPosition({100, 200});
+  card.SetRotation(45);
+  EXPECT_TRUE(card.ContainsWorldPoint({1.5, 2.5}));
+  card.SetRotation(0);
+  card.SetTilt({0, 60});
+  EXPECT_LT(Distance(card.WorldPosition(), {1, 2}), 1e-4);
+  EXPECT_TRUE(card.ContainsWorldPoint({1.4, 2}));
+  EXPECT_FALSE(card.ContainsWorldPoint({1.6, 2}));
+}
+
 TEST_F(BehaviourTest, AnimationsFollowTheLoopsClock) {
   Load(R"(Item { Item { id: mover }
     TriggerAnimator { id: animator
