@@ -107,6 +107,7 @@ TEST_F(MediaTest, AVideoIsPreparedDrawnAndEnds) {
   Media::SetEnabled(true);
   Load(R"(VideoPlayer { id: video; source: "video/intro.mp4" })");
   Resize(640, 360);
+  Grab();  // The first drawing is slow, and the video would not wait for it.
   VideoPlayer& video = Find<VideoPlayer>("video");
   bool ended = false;
   video.onPrepared.Subscribe(video, &VideoPlayer::Play);
