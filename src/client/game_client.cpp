@@ -110,6 +110,10 @@ void GameClient::OnConnectedToGame(SerializedData& sdata) {
   player_id = msg.player_id;
   ReplaceCopy(msg.game_data.Received());
   if (!game_data) return;
+  if (!FindPlayer(player_id) && !observe_mode) {
+    SetObserverMode(observe_user);
+    observe_mode = true;
+  }
 
   // The count of returns may be left over from another match; a seat that still waits for its deck is the surer sign.
   const Player* seat = FindPlayer(player_id);

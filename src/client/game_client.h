@@ -100,7 +100,7 @@ class GameClient : public Component, public Singleton<GameClient> {
   bool IsYourTurn() const;
   bool HasEnded() const { return game_data && game_data->state == GameState::GameEnded; }
 
-  // The seat that the views show as their own. An observer's is -1 until SetObserverMode gives it one.
+  // The seat that the views show as their own. An observer starts on that of `observe_user`, or else on seat 0.
   int GetPlayerID() const { return observe_mode ? observe_player_id : player_id; }
   int GetOpponentPlayerID() const { return GetPlayerID() == 0 ? 1 : 0; }
   Player* GetPlayer() const { return FindPlayer(GetPlayerID()); }

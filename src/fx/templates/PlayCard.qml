@@ -1,0 +1,4 @@
+import QtQuick
+import Dravik
+
+FxShowing { CardFace { anchors.fill: parent } }

@@ -1,0 +1,4 @@
+import QtQuick
+import Dravik
+
+PlayCard { opponent: true }

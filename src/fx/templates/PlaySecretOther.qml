@@ -1,0 +1,4 @@
+import QtQuick
+import Dravik
+
+PlaySecret { opponent: true }
