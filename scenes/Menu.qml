@@ -70,7 +70,8 @@ Item {
         anchors.fill: parent
 
         JoinCodePanelView { id: join_code_panel }
-        TournamentOverlay { id: tournament_overlay }
+        // An entry price may have come out of the balances in the header.
+        TournamentOverlay { id: tournament_overlay; onShownChanged: if (!shown) main_menu.RefreshUserData() }
     }
 
     SettingsPanelView { id: settings_panel; tab_group: "menu" }

@@ -5,6 +5,7 @@
 #include "engine/io/key_value_store.h"
 #include "platform/mini_game.h"
 #include "platform/tournaments_controller.h"
+#include "startup/deep_links.h"
 
 namespace DravikEngine {
 namespace {
@@ -13,6 +14,12 @@ namespace Platform = API_Service::MiniGame;
 using API_Service::ApiServices;
 using API_Service::HttpRequestAction;
 using Platform::MiniGame;
+
+// The link's token counts until the player signs in by form or signs out. Otherwise one that the platform refuses
+// would replace every new token for the rest of the run.
+std::string spent_link_token;
+
+std::string LinkToken() { return ProcessDeepLinkMngr::Instance ? ProcessDeepLinkMngr::Instance->GetToken() : ""; }
 
 void OpenPanel(std::string_view redirect) {
   Application::OpenURL(fmt::format("{}/thirdparty-login?token={}{}", Settings::Get<std::string>("platform_site_url"),
@@ -36,6 +43,11 @@ void MinigamePrefabView::OnBegin() {
 }
 
 bool MinigamePrefabView::IsLogin() {
+  if (const std::string token = LinkToken(); !token.empty() && token != spent_link_token) {
+    Log::Info("getting token from url");
+    ApiServices::SetToken(token);
+    return true;
+  }
   if (const std::string token = MiniGame::GetToken(); !token.empty()) {
     ApiServices::SetToken(token);
     tournamentsController->_userId = KeyValueStore::GetString(kPlatformUserIdKey);
@@ -67,6 +79,7 @@ void MinigamePrefabView::LoginByForm() {
 
   HttpRequestAction<Platform::Auth::LoginNoCaptcha::LoginNoCaptchaData> actions;
   actions.OnFinishedSuccess.Subscribe(*this, [this](const HttpRequest&, const auto& reply) {
+    spent_link_token = LinkToken();
     tournamentsController->_userId = std::to_string(reply.user.id);
     EndSignIn("");
     loginPassword->SetText("");
@@ -93,7 +106,10 @@ void MinigamePrefabView::Register() {
   Application::OpenURL(Settings::Get<API_Service::MiniGameConfig>("MiniGameConfig").RegisterUrl);
 }
 
-void MinigamePrefabView::LogOut() { MiniGame::LogOut(); }
+void MinigamePrefabView::LogOut() {
+  spent_link_token = LinkToken();
+  MiniGame::LogOut();
+}
 
 void MinigamePrefabView::OpenEditProfile() { OpenPanel("&redirect=/panel/profile"); }
 void MinigamePrefabView::OpenChargeWallet() { OpenPanel("&redirect=/panel/wallets"); }

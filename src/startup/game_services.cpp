@@ -3,6 +3,7 @@
 #include "accounts/api_client.h"
 #include "match/data/data_loader.h"
 #include "net/dravik_network.h"
+#include "startup/deep_links.h"
 
 namespace DravikEngine {
 
@@ -12,6 +13,7 @@ void GameServices::Provide() {
   if (!ApiClient::Get()) loop.Spawn<ApiClient>();
   ApiClient::Get()->KeepAcrossScenes();
   if (!DravikNetwork::Get()) loop.Spawn<DravikNetwork>();
+  if (!ProcessDeepLinkMngr::Instance) loop.Spawn<ProcessDeepLinkMngr>();
 }
 
 }  // namespace DravikEngine

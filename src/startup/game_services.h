@@ -9,8 +9,8 @@ class GameServices : public Behaviour {
   Q_OBJECT
 
  public:
-  // Makes whichever is missing of the DataLoader, the ApiClient and the network singleton with its authenticator.
-  // The last two stay through every change of scene, and with them the player's session.
+  // Makes whichever is missing of the DataLoader, the ApiClient, the network singleton with its authenticator, and the
+  // deep-link manager. All but the first stay through every change of scene, and with them the player's session.
   static void Provide();
 
  private:

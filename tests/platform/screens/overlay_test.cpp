@@ -8,6 +8,7 @@
 #include "platform/mini_game.h"
 #include "platform/minigame_controller.h"
 #include "platform/tournament_card.h"
+#include "startup/deep_links.h"
 #include "support/screen/screen_fixture.h"
 #include "support/services/ask.h"
 #include "support/services/scripted_services.h"
@@ -67,6 +68,11 @@ class OverlayWithStandIn : public OverlayTest {
     Do("Sign in");
   }
 
+  void LaunchWith(const std::string& token) {
+    Application::launch_url = "dravik://open?from=web&token=" + token + "&odd";
+    loop.Spawn<ProcessDeepLinkMngr>();
+  }
+
   StandIn services{R"({"StandIn": {"start_usdt": 1000, "start_zkt": 100}})"};
   StandIn::Account ann = services.Register("ann");
 };
@@ -94,6 +100,24 @@ TEST_F(OverlayWithStandIn, SignsInByFormAndRemembersTheToken) {
   Click("Sign out");
   Open();
   EXPECT_TRUE(IsShown("platform_form"));
+}
+
+TEST_F(OverlayWithStandIn, TheLaunchLinksTokenReplacesAStoredOne) {
+  const std::string link_token = TokenOf(services.Register("bob"));
+  TokenOf(ann);
+  LaunchWith(link_token);
+  Application::onDeepLink("dravik://open?token=of-a-later-link");
+  Open();
+  Do("Ember Cup/Leaderboard");
+  EXPECT_EQ(TextOf("own_name"), "bob");
+  EXPECT_FALSE(log.Contains(link_token));
+}
+
+TEST_F(OverlayWithStandIn, ARefusedLinkTokenDoesNotLockThePlayerOut) {
+  LaunchWith("expired");
+  Open();
+  SignInByForm(ann.password);
+  EXPECT_EQ(Cards().size(), 4);
 }
 
 TEST_F(OverlayWithStandIn, JoinsWhatTheWalletCanPayAndSubmitsOnce) {
