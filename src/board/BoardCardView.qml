@@ -33,7 +33,7 @@ BoardCard {
 
         Behavior on opacity { NumberAnimation { duration: 250 } }
     }
-    Halo { id: glow; reach: 36 }
+    Halo { id: glow; reach: 36; opacity: color.a > 0 ? 1 : 0 }
 
     BoardCardFace {
         id: face
@@ -55,7 +55,7 @@ BoardCard {
         anchors.fill: parent
         opacity: face.overlay.visible ? 1 : 0
 
-        Gem { id: armor_gem; centre: Qt.point(176, 134); size: 54; source: "art/ui/shield.svg" }
+        Gem { id: armor_gem; centre: Qt.point(174, 132); size: 58; source: "art/ui/shield.svg" }
         Icon { x: 150; y: -8; size: 56; name: "bolt"; visible: root.can_cast }
         BoardCardEquip {
             id: badge

@@ -42,7 +42,7 @@ BoardDeck {
         objectName: "discard"
         onPointerPressed: root.ShowDiscardCards()
 
-        Rectangle { anchors.fill: parent; radius: 10; color: "#e0101626"; border { width: 2; color: Theme.brassDark } }
+        Rectangle { anchors.fill: parent; radius: 10; color: Theme.well; border { width: 2; color: Theme.brassDark } }
         Icon { anchors.centerIn: parent; name: "skull"; size: 68; opacity: 0.6 }
     }
     Pile {

@@ -4,8 +4,8 @@ import Dravik
 HandCard {
     id: root
 
-    width: 190
-    height: 266
+    width: 178
+    height: 250
     z: glow.visible ? 1 : 0
     collider: true
     card_ui: face

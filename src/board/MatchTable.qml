@@ -10,7 +10,7 @@ Item {
     property alias ambience: sounds.game_ambience
     default property alias rows: field.data
     // From the middle of the table to the middle of a row.
-    readonly property real rowOffset: 150
+    readonly property real rowOffset: 138
     readonly property real middle: height / 2
 
     MatchServices {}
@@ -43,11 +43,12 @@ Item {
             name: "World"
             anchors.fill: parent
 
-            // A fan's middle lies half a card to the left of its area's.
+            // A fan lies half a card to the left of its area, and leans by as much; the areas make up for both.
             OpponentHand {
                 id: other_hand
                 x: (root.width + card_spacing) / 2
                 y: 66
+                rotation: -card_angle / 2
                 card_area: other_hand
                 card_spacing: 84
                 card_angle: 3
@@ -71,11 +72,12 @@ Item {
             HandCardArea {
                 id: hand
                 x: (root.width + card_spacing) / 2
-                y: root.height - 136
+                y: root.height - 138
+                rotation: card_angle * 0.4
                 card_area: hand
-                card_spacing: Math.min(188, 930 / Math.max(1, card_count - 1))
-                card_angle: Math.min(1.6, 9 / Math.max(1, card_count))
-                card_offset_y: Math.min(2, 50 / Math.max(1, card_count * card_count))
+                card_spacing: Math.min(176, 940 / Math.max(1, card_count - 1))
+                card_angle: Math.min(1.8, 8 / Math.max(1, card_count))
+                card_offset_y: Math.min(2, 40 / Math.max(1, card_count * card_count))
                 card_prefab: HandCardView {}
             }
         }

@@ -192,9 +192,10 @@ void BoardCardFX::ShowCombatDamage(const Card& dealer, const Card& taker) {
   ShowDamage(*bcard, std::max(0, dealer.GetAttack() - taker.GetStatusValue(StatusType::Armor)));
 }
 
-void BoardCardFX::ShowDamage(Node& target, int value) {
-  Start(After(kNumberAfter, [target = Ref<Node>(&target), value] {
-    const Node* effect = target ? FXTool::DoFX(Defaults().damage_fx, target->WorldPosition()) : nullptr;
+// Where the target stands now: by the time the number shows, an attacker is on top of its victim.
+void BoardCardFX::ShowDamage(const Node& target, int value) {
+  Start(After(kNumberAfter, [place = target.WorldPosition(), value] {
+    const Node* effect = FXTool::DoFX(Defaults().damage_fx, place);
     if (DamageFX* number = effect ? effect->Find<DamageFX>() : nullptr) number->SetValue(value);
   }));
 }

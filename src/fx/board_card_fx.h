@@ -46,7 +46,7 @@ class BoardCardFX : public Behaviour {
   void ChargeInto(Client::BoardCard* target);
   void Charge(Node& target, std::string hit_fx, std::string hit_audio);
   void ShowCombatDamage(const Card& dealer, const Card& taker);
-  void ShowDamage(Node& target, int value);
+  void ShowDamage(const Node& target, int value);
 
   Client::BoardCard* bcard = nullptr;
   Particles* exhausted_fx = nullptr;
