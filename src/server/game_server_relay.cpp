@@ -45,7 +45,14 @@ void GameServer::Broadcast(const WireWriter& writer) {
   }
 }
 
-void GameServer::RefreshAll() { SendToAll(GameAction::RefreshAll, MsgRefreshAll{game_data.get()}); }
+void GameServer::RefreshAll() {
+  try {
+    SendToAll(GameAction::RefreshAll, MsgRefreshAll{game_data.get()});
+  } catch (const DataError& error) {
+    // Hours of summoning could outgrow a message. That must not end the server's other matches.
+    Log::Error("The state of match {} cannot be sent: {}", game_uid, error.what());
+  }
+}
 
 bool GameServer::ReportsResults() const {
   return is_dedicated_server && Authenticator::Get()->IsApi() && ApiClient::Get();

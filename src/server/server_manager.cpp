@@ -16,6 +16,7 @@ namespace DravikEngine::Server {
 namespace {
 
 constexpr int kFrameRate = 200;
+constexpr int kIdleFrameRate = 20;  // Messages are handled between frames, so nobody waits for the next.
 constexpr float kLoginCheckSeconds = 15;
 constexpr float kLoginRetrySeconds = 5;
 
@@ -63,6 +64,7 @@ void ServerManager::OnRemove() {
 
 void ServerManager::OnFrame() {
   UpdateGames();
+  Loop::Get().target_frame_rate = game_list.empty() ? kIdleFrameRate : kFrameRate;
 
   login_timer += Time::Delta();
   if (login_timer > kLoginCheckSeconds && !Authenticator::Get()->IsConnected()) {

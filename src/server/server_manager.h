@@ -33,6 +33,7 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
 
   // Null when no such match runs.
   GameServer* GetGame(const std::string& game_uid) const;
+  int CountGames() const { return static_cast<int>(game_list.size()); }
   // Tells nobody.
   void RemoveGame(const std::string& game_id);
 

@@ -52,14 +52,16 @@ Bytes AnyMessage(const MatchWorld& world, FuzzedDataProvider& input) {
   if (kind < 2) {
     const Bytes snapshot = Damaged(world.snapshot, input);
     const auto length = static_cast<int>(snapshot.size());
-    return kind == 0 ? Encode(GameAction::Connected, true, seat, length, snapshot) : Encode(GameAction::RefreshAll, length, snapshot);
+    return kind == 0 ? Encode(GameAction::Connected, true, seat, length, snapshot)
+                     : Encode(GameAction::RefreshAll, length, snapshot);
   }
 
   const auto code = input.ConsumeIntegralInRange<std::uint16_t>(GameAction::ChatMessage, GameAction::ServerMessage);
   const std::string card = world.game.players[0].hero->uid;
   const std::string ability = AbilityData::GetAll().front()->id;
   // Enough of anything, in either order of texts and numbers, for each record to find its fields.
-  return Damaged(kind == 2 ? Encode(code, ability, card, card, seat, seat) : Encode(code, card, seat, seat, seat), input);
+  return Damaged(kind == 2 ? Encode(code, ability, card, card, seat, seat) : Encode(code, card, seat, seat, seat),
+                 input);
 }
 
 void LookAt(const Game& game, Card* card) {

@@ -92,12 +92,14 @@ class Session {
     Server::GameServer* match = manager_.GetGame(kMatches[0]);
     for (user_ = 0; match && user_ < std::ssize(kUsers); ++user_) {
       Player* player = match->GetPlayer(Name());
-      if (match->GetGameData().IsPlayerTurn(player)) return Send("action", Bot::ChooseCommand(match->GetGameData(), player));
+      if (match->GetGameData().IsPlayerTurn(player))
+        return Send("action", Bot::ChooseCommand(match->GetGameData(), player));
     }
   }
 
   Bytes JoinRequest() {
-    return Encode(MsgPlayerConnect{Name(), Name(), input_.PickValueInArray(kMatches), Number(-1, 9), input_.ConsumeBool()});
+    return Encode(
+        MsgPlayerConnect{Name(), Name(), input_.PickValueInArray(kMatches), Number(-1, 9), input_.ConsumeBool()});
   }
 
   Bytes MatchRequest() {
@@ -107,10 +109,12 @@ class Session {
 
   Bytes SettingsCommand() {
     if (input_.ConsumeBool()) {
-      return Encode(GameAction::GameSettings,
-                    GameSettings{.nb_players = Number(0, 9), .game_type = GameType::Adventure, .level = Any(LevelData::GetAll())->id});
+      return Encode(GameAction::GameSettings, GameSettings{.nb_players = Number(0, 9),
+                                                           .game_type = GameType::Adventure,
+                                                           .level = Any(LevelData::GetAll())->id});
     }
-    return Encode(input_.ConsumeBool() ? GameAction::PlayerSettings : GameAction::PlayerSettingsAI, PlayerSettings{.deck = AnyDeck()});
+    return Encode(input_.ConsumeBool() ? GameAction::PlayerSettings : GameAction::PlayerSettingsAI,
+                  PlayerSettings{.deck = AnyDeck()});
   }
 
   // Well formed, about things that exist, and seldom legal.

@@ -169,6 +169,56 @@ TEST_F(Playing, OnlyTheAskedSeatAnswersASelector) {
   ExpectRelayed(GameAction::AbilityTargetCard, MsgCastAbility{"rime_touch", witch, target});
 }
 
+TEST_F(Playing, EveryKindOfAnswerReachesItsSelector) {
+  const std::pair<const char*, Bytes> cases[] = {
+      {"honeyclaw_bear", Bot::Encode(GameAction::SelectChoice, MsgInt{1})},
+      {"firestorm", Bot::Encode(GameAction::SelectCost, MsgInt{1})},
+      {"firestorm", Bot::Encode(GameAction::CancelSelect)},
+  };
+  for (const auto& [card, answer] : cases) {
+    Do(GameAction::PlayCard, MsgPlayCard{Give(0, card)->uid, Slot(1, 1, 0)});
+    EXPECT_NE(Match().selector, SelectorType::None) << card;
+    ann->Send("action", answer);
+    loop.RunFor(3);
+    EXPECT_EQ(Match().selector, SelectorType::None) << card;
+  }
+
+  const std::string hero = Match().players[0].hero->uid;
+  Do(GameAction::CastAbility, MsgCastAbility{"star_shard", hero});
+  Do(GameAction::SelectPlayer, MsgPlayer{1});
+  ExpectRelayed(GameAction::AbilityTargetPlayer, MsgCastAbilityPlayer{"star_shard", hero, 1});
+}
+
+TEST_F(Playing, SummonsRollsSecretsAndTransformationsAreRelayed) {
+  const std::string mother = Give(0, "pack_mother")->uid;
+  Do(GameAction::PlayCard, MsgPlayCard{mother, Slot(1, 1, 0)});
+  const Card* cub = Match().players[0].cards_board.at(1);
+  ExpectRelayed(GameAction::CardSummoned, MsgPlayCard{cub->uid, cub->slot});
+  ExpectRelayed(GameAction::AbilityTargetSlot, MsgCastAbilitySlot{"call_cub", mother, cub->slot});
+
+  Match().players[0].mana = 9;
+  Do(GameAction::PlayCard, MsgPlayCard{Give(0, "lucky_knave")->uid, Match().players[0].GetRandomEmptySlot()});
+  ExpectRelayed(GameAction::ValueRolled, MsgInt{Match().rolled_value});
+
+  const MsgSecret secret{Give(1, "undertow", &Player::cards_secret)->uid, mother};
+  Match().GetCard(mother)->Refresh();
+  Do(GameAction::AttackPlayer, MsgAttackPlayer{mother, 1});
+  ExpectRelayed(GameAction::SecretTriggered, secret);
+  ExpectRelayed(GameAction::SecretResolved, secret);
+
+  const std::string egg = Place(1, "phoenix_egg", 1)->uid;
+  Do(GameAction::EndTurn);
+  ExpectRelayed(GameAction::CardTransformed, MsgCard{egg});
+}
+
+TEST_F(Playing, AMatchThatOutgrowsAMessageDoesNotStopTheServer) {
+  Match().players[0].avatar.assign(kMaxPayloadBytes, 'x');
+  Match().turn_timer = 0;
+  loop.RunFor(3);
+  EXPECT_TRUE(log.Contains("The state of match duel cannot be sent"));
+  EXPECT_EQ(Join("cid", "another").Seat(), 0);
+}
+
 TEST_F(Playing, CommandsThatAreNotTheSendersToGiveAreDropped) {
   const std::string own = Place(0, "spark_imp", 1)->uid;
   const std::string others = Place(1, "spark_imp", 1)->uid;

@@ -31,13 +31,14 @@ constexpr double kIdleSampleSeconds = 5;
 constexpr double kDropSeconds = 12;
 
 struct ServerFigures {
-  double cpu_percent = 0;  // Of one core, while all the matches ran.
+  double cpu_percent = 0;  // Of one core, over the time watched.
   double resident_mb = 0;  // At the end of that time.
   double peak_resident_mb = 0;
   DRAVIK_FIELDS(cpu_percent, resident_mb, peak_resident_mb)
 };
 
 struct WaveReport {
+  std::optional<ServerFigures> idle_server;  // Before the wave.
   double seconds_to_open = 0;
   int commands = 0;
   int replies_timed = 0;
@@ -47,16 +48,15 @@ struct WaveReport {
   int matches_finished = 0;
   int matches_lost = 0;
   std::optional<ServerFigures> server;
-  DRAVIK_FIELDS(seconds_to_open, commands, replies_timed, reply_p50_ms, reply_p99_ms, reply_max_ms, matches_finished,
-                matches_lost, server)
+  DRAVIK_FIELDS(idle_server, seconds_to_open, commands, replies_timed, reply_p50_ms, reply_p99_ms, reply_max_ms,
+                matches_finished, matches_lost, server)
 };
 
 struct Report {
   int matches = 0;
   int seconds = 0;
-  std::optional<ServerFigures> idle_server;
   std::vector<WaveReport> waves;
-  DRAVIK_FIELDS(matches, seconds, idle_server, waves)
+  DRAVIK_FIELDS(matches, seconds, waves)
 };
 
 double Tenths(double value) { return std::round(value * 10) / 10; }
@@ -93,7 +93,6 @@ class LoadRun : public Owner {
   // Ends the program.
   Task<> Run() {
     try {
-      report_.idle_server = co_await Watch(kIdleSampleSeconds);
       co_await ForEach(2 * report_.matches, std::bind_front(&LoadRun::MakeAccount, this));
       for (int wave = 1; wave <= waves_; ++wave) {
         if (wave > 1) co_await WaitSeconds(SecondsToForget());
@@ -140,6 +139,7 @@ class LoadRun : public Owner {
   }
 
   Task<WaveReport> PlayWave() {
+    const std::optional<ServerFigures> idle_server = co_await Watch(kIdleSampleSeconds);
     Tally tally;
     std::deque<Table> tables;
     const double began = Time::Now();
@@ -152,7 +152,8 @@ class LoadRun : public Owner {
     for (Table& table : tables) table.Close();
 
     std::ranges::sort(tally.reply_ms);
-    co_return WaveReport{seconds_to_open,
+    co_return WaveReport{idle_server,
+                         seconds_to_open,
                          tally.commands,
                          static_cast<int>(tally.reply_ms.size()),
                          Percentile(tally.reply_ms, 0.5),

@@ -1,4 +1,7 @@
 // dravik-server: the dedicated match host and the matchmaker, on one port. See docs/servers.md.
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
@@ -16,6 +19,7 @@ namespace DravikEngine::Server {
 namespace {
 
 constexpr double kStatusPollSeconds = 0.25;
+constexpr double kTrimPollSeconds = 5;
 
 std::atomic<bool> status_wanted;
 
@@ -29,6 +33,19 @@ void LogStatusIfWanted() {
             matchmaker->matched_playersCount, matchmaker->valid_usersCount);
 }
 
+// Left to itself the allocator keeps a crowd's socket buffers, and each new crowd touches more of their pages.
+Task<> ReturnMemoryAfterCrowds() {
+  for (int most = 0;;) {
+    co_await WaitSeconds(kTrimPollSeconds);
+    const int crowd = ServerMatchmaker::Get()->ClientCount + ServerManager::Get()->CountGames();
+    if (crowd < most / 2) {
+      malloc_trim(0);
+      most = 0;
+    }
+    most = std::max(most, crowd);
+  }
+}
+
 int Run(const CommandLine&) {
   std::signal(SIGUSR1, [](int) { status_wanted = true; });
   const HeadlessApp app;
@@ -39,6 +56,7 @@ int Run(const CommandLine&) {
   loop.Spawn<ServerManager>();
   loop.Spawn<ServerMatchmaker>();
   loop.Start(Repeat(0, kStatusPollSeconds, LogStatusIfWanted));
+  loop.Start(ReturnMemoryAfterCrowds());
   return RunLoop(loop);
 }
 
