@@ -19,6 +19,7 @@ BoardCard {
     status_group: status_bar
     status_text: status_label
     equipment: badge
+    buttons: [first_ability, second_ability]
     glow_ally: Theme.brassLight
     glow_enemy: "#ff5a48"
 
@@ -93,4 +94,6 @@ BoardCard {
         }
     }
 
+    AbilityButtonView { id: first_ability; y: -68; width: 200; height: 64 }
+    AbilityButtonView { id: second_ability; y: -136; width: 200; height: 64 }
 }

@@ -36,7 +36,7 @@ Item {
         BoardDeckView { objectName: "own_piles"; x: 1650; y: root.middle + 176 }
     }
 
-    Item {
+    MatchHud {
         anchors.fill: parent
 
         Layer {

@@ -7,6 +7,8 @@
 #include "board/player_controls.h"
 #include "board/shown_match.h"
 #include "fx/board_card_fx.h"
+#include "hud/ability_button.h"
+#include "hud/game_ui.h"
 #include "ui/card_ui.h"
 
 namespace DravikEngine::Client {
@@ -147,14 +149,19 @@ void BoardCard::RefreshActions(const Game& game, const Card& card) {
   const bool own = IsShownPlayers(card);
   const bool may_act = own && !destroyed && game.IsPlayerActionTurn(game.GetPlayer(card.player_id));
   bool any_castable = false;
+  int used = 0;
   for (Card* caster : {GetCard(), GetEquipCard()}) {
     if (!caster || !own) continue;
     for (const AbilityData* ability : caster->GetAbilities()) {
       if (ability->trigger != AbilityTrigger::Activate) continue;
       const bool castable = game.CanCastAbility(caster, ability);
       any_castable |= castable;
+      if (!IsSelected() || used == buttons.size()) continue;
+      buttons[used]->SetAbility(caster, ability);
+      buttons[used++]->SetInteractable(castable);
     }
   }
+  while (used < buttons.size()) buttons[used++]->Hide();
 
   set_spent(!destroyed && card.exhausted);
   set_can_attack(may_act && card.CanAttack() && card.Data()->IsCharacter());
@@ -199,13 +206,13 @@ void BoardCard::DelayDamage(int damage, float duration) {
 }
 
 void BoardCard::OnPointerEnter() {
-  if (GameTool::IsMobile()) return;
+  if (GameTool::IsMobile() || UI::GameUI::IsUIOpened()) return;
   focus = true;
   ShowStatusBar();
 }
 
 void BoardCard::OnPointerDown() {
-  if (!ReadyGame() || Pointer::IsOverLayer("UI")) return;
+  if (!ReadyGame() || UI::GameUI::IsOverUILayer("UI")) return;
   MoveToLastSibling();  // Its status bar and buttons reach over its neighbours.
   PlayerControls::Get()->SelectCard(*this);
   if (!GameTool::IsMobile()) return;

@@ -11,6 +11,7 @@ namespace DravikEngine::FX {
 class BoardCardFX;
 }
 namespace DravikEngine::UI {
+class AbilityButton;
 class CardUI;
 }  // namespace DravikEngine::UI
 
@@ -56,6 +57,7 @@ class BoardCard : public Behaviour, public Listed<BoardCard> {
   DRAVIK_LINK(Node, status_group)
   DRAVIK_LINK(Label, status_text)
   DRAVIK_OPTIONAL_LINK(BoardCardEquip, equipment)
+  DRAVIK_LINKS(UI::AbilityButton, buttons)
   DRAVIK_VALUE(Color, glow_ally)
   DRAVIK_VALUE(Color, glow_enemy)
   DRAVIK_LINK(UI::CardUI, card_ui)

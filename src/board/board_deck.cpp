@@ -1,6 +1,7 @@
 #include "board/board_deck.h"
 
 #include "board/shown_match.h"
+#include "hud/card_selector.h"
 #include "match/data/content_data.h"
 #include "ui/ui_panel.h"
 
@@ -24,11 +25,13 @@ void BoardDeck::Refresh() {
 }
 
 void BoardDeck::ShowDeckCards() {
-  if (const Player* player = GetPlayer(); player && !opponent) return;
+  if (const Player* player = GetPlayer(); player && !opponent) {
+    UI::CardSelector::Get()->Show(player->cards_deck, "DECK");
+  }
 }
 
 void BoardDeck::ShowDiscardCards() {
-  if (const Player* player = GetPlayer()) return;
+  if (const Player* player = GetPlayer()) UI::CardSelector::Get()->Show(player->cards_discard, "DISCARD");
 }
 
 void BoardDeck::ShowHover(bool shown) {

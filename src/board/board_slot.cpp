@@ -7,6 +7,7 @@
 #include "board/player_controls.h"
 #include "board/shown_match.h"
 #include "fx/fx_tool.h"
+#include "hud/game_ui.h"
 
 namespace DravikEngine::Client {
 namespace {
@@ -111,7 +112,7 @@ bool BoardSlot::TakesBoardCard(const Game& game) const {
 
 void BoardSlot::OnPointerDown() {
   const Game* game = ReadyGame();
-  if (!game || Pointer::IsOverUI()) return;
+  if (!game || UI::GameUI::IsOverUI()) return;
   if (IsTargetMode(*game) && !game->IsCardOnSlot(GetSlot())) GameClient::Get()->SelectSlot(GetSlot());
 }
 
@@ -234,7 +235,7 @@ bool BoardSlotPlayer::Refresh(const Game& game) {
 
 void BoardSlotPlayer::OnPointerDown() {
   const Game* game = ReadyGame();
-  if (!game || Pointer::IsOverLayer("UI")) return;
+  if (!game || UI::GameUI::IsUIOpened() || UI::GameUI::IsOverUILayer("UI")) return;
   if (IsTargetMode(*game)) GameClient::Get()->SelectPlayer(GetPlayer());
 }
 

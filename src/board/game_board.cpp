@@ -5,6 +5,8 @@
 #include "board/shown_match.h"
 #include "engine/view/screen.h"
 #include "fx/fx_tool.h"
+#include "hud/end_game_panel.h"
+#include "hud/player_ui.h"
 #include "match/data/gameplay_data.h"
 
 namespace DravikEngine::Client {
@@ -60,11 +62,14 @@ Task<> GameBoard::EndGame(int winner, bool win, bool tied) {
   AudioTool::Get()->FadeOutMusic("music");
   co_await WaitSeconds(kLastBlowSeconds);
 
+  if (UI::PlayerUI* loser = tied ? nullptr : UI::PlayerUI::Get(win)) loser->Kill();
   const AssetData& assets = *AssetData::Get();
   FX::FXTool::Spawn(ResultEffect(assets, win, tied), Vec2());
   AudioTool::Get()->PlaySFX("ending_sfx", win ? assets.win_audio : assets.defeat_audio);
   AudioTool::Get()->PlayMusic("music", win ? assets.win_music : assets.defeat_music, kEndMusicVolume, false);
   co_await WaitSeconds(kResultSeconds);
+
+  UI::EndGamePanel::Get()->ShowEnd(winner);
 }
 
 Vec2 GameCamera::MouseToPercent(Vec2 screen) const {

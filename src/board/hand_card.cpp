@@ -8,6 +8,8 @@
 #include "board/game_board.h"
 #include "board/player_controls.h"
 #include "board/shown_match.h"
+#include "hud/game_ui.h"
+#include "hud/warning_text.h"
 #include "match/data/gameplay_data.h"
 #include "ui/card_ui.h"
 
@@ -130,7 +132,9 @@ Vec2 HandCard::GetTargetPosition() const {
   return GetCardData()->IsRequireTarget() ? deck_position + Vec2{pointer.x * kAimingSway, kAimingHeight} : pointer;
 }
 
-void HandCard::OnMouseEnterCard() { focus = true; }
+void HandCard::OnMouseEnterCard() {
+  if (!UI::GameUI::IsUIOpened()) focus = true;
+}
 
 void HandCard::OnMouseExitCard() {
   focus = false;
@@ -138,7 +142,7 @@ void HandCard::OnMouseExitCard() {
 }
 
 void HandCard::OnMouseDownCard() {
-  if (Pointer::IsOverLayer("UI")) return;
+  if (UI::GameUI::IsOverUILayer("UI")) return;
   UnselectAll();
   drag = true;
   selected = true;
@@ -158,7 +162,7 @@ void HandCard::OnMouseUpCard() {
 
 void HandCard::TryPlayCard(Vec2 board_pos) {
   const GameClient& client = *GameClient::Get();
-  if (!client.IsYourTurn()) return;
+  if (!client.IsYourTurn()) return UI::WarningText::ShowNotYourTurn();
   const Card* card = GetCard();
   if (!card) return;
 
@@ -167,13 +171,14 @@ void HandCard::TryPlayCard(Vec2 board_pos) {
     slot = card->Data()->IsRequireTarget() ? zone->GetSlot(board_pos) : zone->GetEmptySlot(board_pos);
     const Card* target = zone->GetSlotCard(board_pos);
     if (target && card->Data()->IsRequireTargetSpell() && target->HasStatus(StatusType::SpellImmunity)) {
-      return;
+      return UI::WarningText::ShowSpellImmune();
     }
   } else if (card->Data()->IsRequireTarget()) {
     // Slot::None is also seat 0's own slot: a spell let go over the bare table would hit that player.
+    if (!client.GetPlayer()->CanPayMana(card)) UI::WarningText::ShowNoMana();
     return;
   }
-  if (!client.GetPlayer()->CanPayMana(card)) return;
+  if (!client.GetPlayer()->CanPayMana(card)) return UI::WarningText::ShowNoMana();
   if (client.GetGameData()->CanPlayCard(card, slot, true)) PlayCard(slot);
 }
 

@@ -4,9 +4,15 @@
 #include "board/board_slot.h"
 #include "board/game_board.h"
 #include "board/shown_match.h"
+#include "hud/ability_button.h"
+#include "hud/warning_text.h"
 
 namespace DravikEngine::Client {
-namespace {}  // namespace
+namespace {
+
+constexpr float kButtonReach = 1;
+
+}  // namespace
 
 BoardCard* PlayerControls::GetSelected() const { return static_cast<BoardCard*>(selected_card.get()); }
 
@@ -35,13 +41,17 @@ void PlayerControls::ReleaseClick() {
 }
 
 void PlayerControls::Act(const Card& card, Vec2 board_pos) {
+  // The button knows its caster, which is the equipment for an equipment's ability.
+  UI::AbilityButton* button = UI::AbilityButton::GetFocus(board_pos, kButtonReach);
+  if (button && button->IsInteractable()) return button->OnClick();
+
   const BSlot* zone = BSlot::GetNearest(board_pos);
   if (!zone) return;
   GameClient& client = *GameClient::Get();
   const Player* player = zone->GetPlayer();
   const Card* target = zone->GetSlotCard(board_pos);
   if (player || (target && target->player_id != card.player_id)) {
-    if (card.exhausted) return;
+    if (card.exhausted) return UI::WarningText::ShowExhausted();
     player ? client.AttackPlayer(&card, player) : client.AttackTarget(&card, target);
   } else if (!target && qobject_cast<const BoardSlot*>(zone)) {
     client.Move(&card, zone->GetSlot());

@@ -8,6 +8,7 @@
 #include "board/board_card.h"
 #include "board/board_slot.h"
 #include "fx/fx_tool.h"
+#include "hud/player_ui.h"
 
 namespace DravikEngine::FX {
 namespace {
@@ -46,6 +47,9 @@ void Projectile::SetTarget(Node* node, Vec2 offset) {
 void Projectile::DelayDamage() {
   const float seconds = kHeldDistance / speed;
   if (auto* card = dynamic_cast<Client::BoardCard*>(target.get())) card->DelayDamage(damage, seconds);
+  if (const auto* zone = dynamic_cast<Client::BoardSlotPlayer*>(target.get())) {
+    if (UI::PlayerUI* frame = UI::PlayerUI::Get(zone->opponent)) frame->DelayDamage(damage, seconds);
+  }
 }
 
 float Projectile::GetFXRotation(Vec2 direction) { return qRadiansToDegrees(std::atan2(-direction.x, direction.y)); }

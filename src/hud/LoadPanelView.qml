@@ -1,0 +1,22 @@
+import QtQuick
+import Dravik
+
+LoadPanel {
+    id: root
+
+    signal leave
+
+    anchors.fill: parent
+    load_txt: status
+
+    Backdrop { dim: 0.5 }
+    Icon { anchors { centerIn: parent; verticalCenterOffset: -150 } name: "swords"; size: 220 }
+    Spinner { anchors { centerIn: parent; verticalCenterOffset: 50 } }
+    Heading { id: status; anchors { centerIn: parent; verticalCenterOffset: 170 } }
+    Button {
+        anchors { centerIn: parent; verticalCenterOffset: 300 }
+        visible: status.text !== ""
+        text: "Leave"
+        onClicked: root.leave()
+    }
+}

@@ -1,0 +1,40 @@
+#include "hud/connection_panels.h"
+
+#include "hud/seats.h"
+
+namespace DravikEngine::UI {
+
+void LoadPanel::OnCreate() {
+  UIPanel::OnCreate();
+  BecomeInstance();
+  load_txt->SetText("");
+}
+
+void LoadPanel::OnBegin() {
+  MatchClient().onConnectGame.Subscribe(*this, &LoadPanel::OnConnect);
+  MatchClient().onPlayerReady.Subscribe(*this, &LoadPanel::OnReady);
+  MatchClient().onGameStart.Subscribe(*this, &LoadPanel::OnStart);
+  SetLoadText("Connecting to server...");
+}
+
+void LoadPanel::OnReady(int player_id) {
+  if (player_id == MatchClient().GetPlayerID()) SetLoadText("Waiting for other player...");
+}
+
+void LoadPanel::SetLoadText(std::string_view text) {
+  if (IsOnline()) load_txt->SetText(text);
+}
+
+bool LoadPanel::IsOnline() { return Client::GameClient::game_settings.IsOnline(); }
+
+void ConnectionPanel::OnCreate() {
+  UIPanel::OnCreate();
+  BecomeInstance();
+}
+
+void ConnectionPanel::OnClickQuit() {
+  if (Client::GameClient* client = Client::GameClient::Get()) client->Disconnect();
+  SceneNav::GoTo("LoginMenu");
+}
+
+}  // namespace DravikEngine::UI
