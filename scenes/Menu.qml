@@ -50,6 +50,8 @@ Item {
             onTournamentsClicked: tournament_overlay.ShowPanelForVictories()
         }
         CampaignPanelView { id: campaign_panel; _playPanel: play_panel }
+        CollectionPanelView { id: collection_panel }
+        PackPanelView { id: pack_panel }
     }
 
     MenuHeader {
@@ -57,9 +59,9 @@ Item {
         onSettingsClicked: main_menu.OnClickSettings()
 
         Tab { id: play_tab; Layout.fillHeight: true; group: "menu"; text: "Play"; iconName: "swords"; ui_panel: play_panel; active: true }
-        Tab { id: collection_tab; Layout.fillHeight: true; group: "menu"; text: "Collection"; iconName: "cards" }
+        Tab { id: collection_tab; Layout.fillHeight: true; group: "menu"; text: "Collection"; iconName: "cards"; ui_panel: collection_panel }
 
-        Tab { id: packs_tab; Layout.fillHeight: true; group: "menu"; text: "Packs"; iconName: "pack" }
+        Tab { id: packs_tab; Layout.fillHeight: true; group: "menu"; text: "Packs"; iconName: "pack"; ui_panel: pack_panel }
 
         Tab { id: leaderboard_tab; Layout.fillHeight: true; group: "menu"; text: "Leaderboard"; iconName: "crown" }
     }
@@ -69,6 +71,9 @@ Item {
         id: overlays
         anchors.fill: parent
 
+        CardZoomPanelView { id: card_zoom }
+        PackZoomPanelView { id: pack_zoom }
+        StarterDeckPanelView { id: starter_panel }
         JoinCodePanelView { id: join_code_panel }
         // An entry price may have come out of the balances in the header.
         TournamentOverlay { id: tournament_overlay; onShownChanged: if (!shown) main_menu.RefreshUserData() }
