@@ -5,6 +5,7 @@
 #include "board/player_controls.h"
 #include "engine/view/screen.h"
 #include "fx/pointer_fx.h"
+#include "hud/ability_button.h"
 #include "support/board/match_screen.h"
 
 namespace DravikEngine::Testing {
@@ -157,6 +158,69 @@ TEST_F(Commands, EquipmentIsDroppedOnItsBearerAndWornAsABadge) {
   Hover(view.equipment);
   ASSERT_EQ(BoardCard::GetFocus(), &view);
   EXPECT_EQ(view.GetFocusCard()->uid, axe);
+}
+
+TEST_F(Commands, AHeldCardOffersItsAbilitiesAndItsEquipmentsAsButtons) {
+  OpenTable();
+  const Uid bearer = Board(kMe, "Soldire_captain", 3);
+  const Uid axe = Hand(kMe, "molten_axe");
+  Board(kFoe, "Soldire_recruit", 3);
+  Gameplay::GameLogic(&Match()).EquipCard(&CardOf(bearer), &CardOf(axe));
+  CardOf(bearer).AddAbility(AbilityData::Get("star_shard"));
+  CardOf(axe).AddAbility(AbilityData::Get("sow"));
+  Deal();
+  BoardCard& view = *BoardCard::Get(bearer);
+  EXPECT_TRUE(view.can_cast);
+  const auto use = [&](int button) {
+    Hold(bearer, CentreOf(view.buttons[button]));
+    Settle();
+    Screenshot("ability_buttons");
+    Release();
+    Resolve();
+  };
+
+  use(0);
+  EXPECT_EQ(Match().selector, SelectorType::SelectTarget);
+  const int hp = Seat(kFoe).hp;
+  Click("other_frame/portrait");
+  Resolve();
+  EXPECT_EQ(Seat(kFoe).hp, hp - 1);
+  EXPECT_FALSE(IsShown(view.buttons[0]));
+
+  // The bearer is spent now, and the button lies over an enemy: neither stands in the way.
+  use(1);
+  EXPECT_EQ(Seat(kMe).cards_board.size(), 2);
+  EXPECT_FALSE(ShowsText("No more action"));
+}
+
+TEST_F(Commands, AHopelessCommandIsExplainedAndNotSent) {
+  OpenTable();
+  const Uid spent = Board(kMe, "magma_ram");
+  const Uid warded = Board(kFoe, "maelgrim");
+  const Uid lance = Hand(kMe, "fire_lance");
+  const Uid dragon = Hand(kMe, "kaldrax");
+  CardOf(spent).exhausted = true;
+  Seat(kMe).mana = 3;
+  Deal();
+  int refreshes = 0;
+  GameClient::Get()->onRefreshAll.Subscribe([&] { ++refreshes; });
+  const auto expect_warning = [&](const Uid& card, const Target& onto, const char* warning) {
+    refreshes = 0;
+    EXPECT_FALSE(ShowsText(warning));
+    Drag(ViewOf(card), onto);
+    EXPECT_TRUE(ShowsText(warning)) << warning;
+    Screenshot("warning");
+    loop.RunFor(4);
+    EXPECT_EQ(refreshes, 0) << warning;
+  };
+
+  expect_warning(spent, "other_zone", "No more action");
+  expect_warning(spent, ViewOf(warded), "No more action");
+  expect_warning(lance, ViewOf(warded), "Spell Immunity");
+  expect_warning(dragon, "own_slot_3", "Not enough mana");
+  Click("end_turn");
+  loop.RunFor(3);
+  expect_warning(lance, "other_zone", "Not your turn");
 }
 
 TEST_F(Commands, AnArrivalAimsFromItsCasterAndTakesThePressedCard) {

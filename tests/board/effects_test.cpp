@@ -8,6 +8,7 @@
 #include "fx/board_card_fx.h"
 #include "fx/effect_parts.h"
 #include "fx/fx_tool.h"
+#include "hud/end_game_panel.h"
 #include "support/board/match_screen.h"
 #include "ui/card_ui.h"
 
@@ -129,6 +130,25 @@ TEST_F(Effects, TheViewsFollowAMatchThatChangesUnderThem) {
   host().RefreshAll();
   Frames(2);
   EXPECT_FALSE(BoardCard::Get(imp));
+}
+
+TEST_F(Effects, TheLastBlowLeadsToTheResultAndThenToThePanel) {
+  OpenTable();
+  const Uid ram = Board(kMe, "magma_ram");
+  Seat(kFoe).hp = 1;
+  Deal();
+
+  Drag(ViewOf(ram), "other_zone");
+  ASSERT_TRUE(loop.RunUntil([] { return GameClient::Get()->HasEnded(); }, 3));
+  loop.RunFor(0.8);
+  EXPECT_FALSE(ShowsText("Victory"));
+  loop.RunFor(0.6);
+  EXPECT_TRUE(ShowsText("Victory"));
+  Screenshot("victory");
+  loop.RunFor(1.4);
+  EXPECT_FALSE(UI::EndGamePanel::Get()->IsVisible());
+  loop.RunFor(0.4);
+  EXPECT_TRUE(UI::EndGamePanel::Get()->IsVisible());
 }
 
 TEST_F(Effects, TheDieSettlesOnTheRolledFace) {
