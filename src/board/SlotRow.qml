@@ -30,7 +30,15 @@ Row {
 
                 Icon { anchors.centerIn: parent; name: "emblem"; size: 84; grey: true; opacity: 0.1 }
             }
-            SlotLight { id: light; anchors.margins: 2; hostile: root.opponent; opacity: 0.9 }
+            SlotLight {
+                id: light
+                anchors.margins: 2
+                hostile: root.opponent
+                opacity: 0.9
+
+                // On that side a card stands on it, and only the rim is seen.
+                Halo { reach: 20; visible: root.opponent; color: "#c0ff3a20" }
+            }
         }
     }
 }

@@ -8,11 +8,6 @@
 #include "hud/warning_text.h"
 
 namespace DravikEngine::Client {
-namespace {
-
-constexpr float kButtonReach = 1;
-
-}  // namespace
 
 BoardCard* PlayerControls::GetSelected() const { return static_cast<BoardCard*>(selected_card.get()); }
 

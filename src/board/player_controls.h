@@ -15,6 +15,9 @@ class PlayerControls : public Behaviour, public Singleton<PlayerControls> {
   Q_OBJECT
 
  public:
+  // How near to an ability button's centre a release counts as its use.
+  static constexpr float kButtonReach = 1;
+
   BoardCard* GetSelected() const;
   // A press on a board card: the answer to a request for a target, or else the choice of an own card to act with.
   void SelectCard(BoardCard& view);

@@ -6,8 +6,8 @@ Item {
     MouseLineFX {
         id: line
         anchors.fill: parent
-        // A tap on a card is not yet an aim.
-        opacity: Math.min(1, Math.max(0, dot_count - 3) / 2)
+        // A tap on a card is not yet an aim, and a button must stay readable.
+        opacity: on_button ? 0 : Math.min(1, Math.max(0, dot_count - 3) / 2)
         dot_spacing: 0.32
         dot_template: Rectangle {
             width: 19

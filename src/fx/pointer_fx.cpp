@@ -6,6 +6,7 @@
 #include "board/player_controls.h"
 #include "board/shown_match.h"
 #include "fx/fx_tool.h"
+#include "hud/ability_button.h"
 
 namespace DravikEngine::FX {
 namespace {
@@ -19,6 +20,7 @@ bool NeedsTarget(const HandCard* view) { return view && view->GetCardData() && v
 void MouseLineFX::OnFrame() {
   RefreshLine();
   RefreshRender();
+  set_on_button(!points.empty() && UI::AbilityButton::GetFocus(Pointer::WorldPosition(), PlayerControls::kButtonReach));
 }
 
 const Node* MouseLineFX::FindStart(const Game& game) {

@@ -18,6 +18,7 @@ class MouseLineFX : public Behaviour {
   DRAVIK_VALUE(float, dot_spacing, 0.2f)
   // For looks.
   DRAVIK_VALUE(int, dot_count, 0)
+  DRAVIK_VALUE(bool, on_button, false)
 
   void RefreshLine();
   void RefreshRender();

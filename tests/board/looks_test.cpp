@@ -29,6 +29,11 @@ class Looks : public MatchScreenTest {
     Gameplay::GameLogic(&Match()).EquipCard(own[1], &shield);
     Seat(kMe).mana = 4;
     Seat(kMe).mana_max = Seat(kFoe).mana_max = Seat(kFoe).mana = Match().turn_count = 7;
+    Seat(kMe).avatar = "fox";
+    Seat(kFoe).avatar = "raven";
+    Seat(kFoe).username = "Halvard";
+    Seat(kFoe).cardback = "grove";
+    Put(kFoe, PileType::Secret, "powder_keg");
     Seat(kMe).hp = 19;
     Seat(kFoe).hp = 14;
     Match().turn_timer = 45;
@@ -36,10 +41,10 @@ class Looks : public MatchScreenTest {
     Resolve();
   }
 
-  void AimAtTheGuard() {
-    Hover(ViewOf(Seat(kMe).cards_board[1]->uid));
+  void AimPastTheGuard() {
+    Hover(ViewOf(Seat(kMe).cards_board[0]->uid));
     Press();
-    MoveTo(CentreOf(ViewOf(Seat(kFoe).cards_board[0]->uid)) + Vec2{10, 10});
+    MoveTo(CentreOf(ViewOf(Seat(kFoe).cards_board[2]->uid)) + Vec2{0, 10});
     Settle();
   }
 };
@@ -48,7 +53,7 @@ TEST_F(Looks, ACrowdedTableFitsEveryShapeOfScreen) {
   for (const std::string scene : {"Game", "GameRows"}) {
     OpenTable(scene);
     CrowdTheTable();
-    AimAtTheGuard();
+    AimPastTheGuard();
     Screenshot(scene);
     Press(MouseButton::Right);
     Release(MouseButton::Right);
