@@ -9,6 +9,8 @@ BareButton {
     readonly property bool lit: hovered && enabled
     default property alias items: face.data
 
+    // Disabled, it is darkened: faded, its layers would show through each other.
+    opacity: 1
     scale: down ? 0.99 : lit ? 1.02 : 1
 
     Behavior on scale { NumberAnimation { duration: Theme.quick } }
@@ -19,9 +21,11 @@ BareButton {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: root.down ? "#30000000" : "transparent"
+            color: !root.enabled ? "#a0080c18" : root.down ? "#30080c18" : "#00080c18"
             border.width: root.lit ? 5 : 3
             border.color: root.lit ? Theme.brassLight : Theme.brassDark
+
+            Behavior on color { ColorAnimation { duration: Theme.quick } }
         }
     }
 }

@@ -9,8 +9,10 @@ namespace {
 
 std::string PortraitOf(const DeckData* deck) {
   if (!deck || deck->cards.empty()) return "";
-  const CardData* dearest = std::ranges::max(
-      deck->cards, {}, [](const CardData* card) { return card && card->IsCharacter() ? card->mana : -1; });
+  const auto standing = [team = deck->hero ? deck->hero->team : nullptr](const CardData* card) {
+    return card && card->IsCharacter() ? std::pair(card->team == team, card->mana) : std::pair(false, -1);
+  };
+  const CardData* dearest = std::ranges::max(deck->cards, {}, standing);
   return dearest ? dearest->art_full : "";
 }
 

@@ -19,7 +19,7 @@ class LevelUI : public Behaviour {
   DRAVIK_LINK(Label, subtitle)
   DRAVIK_LINK(DeckDisplay, deck)
   DRAVIK_LINK(Node, completed)
-  // Shows the dearest card of the opponent's deck.
+  // Shows the opponent's dearest character, of its hero's team if there is one.
   DRAVIK_LINK(Picture, portrait)
 
   void SetLevel(const LevelData* data);

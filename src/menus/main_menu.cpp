@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "engine/io/application.h"
 #include "engine/io/key_value_store.h"
+#include "hud/game_ui.h"
 #include "match/data/data_loader.h"
 #include "matchmaking/game_client_matchmaker.h"
 #include "menus/join_code_panel.h"
@@ -91,7 +92,7 @@ Task<> MainMenu::LoadUserData() {
 }
 
 void MainMenu::ShowBalances(const UserData& user) {
-  credits_txt->SetText(user.usdt);
+  credits_txt->SetText(GameUI::FormatNumber(user.usdt));
   Zkt_txt->SetText("ZKT:" + std::to_string(user.zkt));
 }
 

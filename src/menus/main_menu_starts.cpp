@@ -3,6 +3,7 @@
 #include "accounts/authenticator.h"
 #include "base/game_tool.h"
 #include "base/log.h"
+#include "client/cach_reward.h"
 #include "client/game_client.h"
 #include "match/ai/ai_config.h"
 #include "match/data/gameplay_data.h"
@@ -26,8 +27,9 @@ void DrawOpponentIdentity(const std::vector<AIProfile>& profiles) {
   if (!AvatarData::GetAll().empty()) AI::AIConfig::avatar = Random::Pick(AvatarData::GetAll())->id;
 }
 
-// An opponent that the player asked for as the computer is not shown as the last stand-in was.
-void ForgetOpponentIdentity() {
+// An earlier search may have left its prizes and its stand-in's name behind. They are not this match's.
+void ForgetLastChallenge() {
+  CachReward::ClearCach();
   AI::AIConfig::tempName.clear();
   AI::AIConfig::avatar.clear();
 }
@@ -58,7 +60,7 @@ void MainMenu::OnClickSolo() {
   Log::Info("OnClickSolo deck>{}", GameClient::player_settings.deck.CardsListData());
   GameClient::ai_settings.deck = GameplayData::Get()->GetRandomAIUserDeckdata();
   GameClient::ai_settings.ai_level = GameplayData::Get()->ai_level;
-  ForgetOpponentIdentity();
+  ForgetLastChallenge();
   StartGame(GameType::Solo, GameMode::Casual, "");
 }
 
@@ -69,7 +71,7 @@ void MainMenu::StartLevel(const LevelData& level) {
   GameClient::player_settings.deck = UserDeckData(*level.player_deck);
   GameClient::ai_settings.deck = UserDeckData(*level.ai_deck);
   GameClient::ai_settings.ai_level = level.ai_level;
-  ForgetOpponentIdentity();
+  ForgetLastChallenge();
   StartGame(GameType::Adventure, GameMode::Casual, "");
 }
 
@@ -107,6 +109,7 @@ void MainMenu::OnClickChallenge(const std::string& groupName, bool allowAi) {
 
 void MainMenu::StartPrivateSearch(const std::string& group) {
   MatchmakingPanel::Get()->SetAIPlay(nullptr, "");
+  ForgetLastChallenge();
   StartMathmaking(GameMode::Casual, group);
 }
 

@@ -58,6 +58,13 @@ void ForEachDrawn(QQuickItem& item, const std::function<void(QQuickItem&)>& visi
   for (QQuickItem* child : children) ForEachDrawn(*child, visit);
 }
 
+// Most of a scene is hidden at any time, so a check that runs in every frame must not look there.
+bool AnyVisible(QQuickItem& item, const std::function<bool(QQuickItem&)>& matches) {
+  if (!item.isVisible()) return false;
+  const QList<QQuickItem*> children = item.childItems();
+  return matches(item) || std::ranges::any_of(children, [&](QQuickItem* child) { return AnyVisible(*child, matches); });
+}
+
 // From worst to best. The ids that the controls use inside themselves must not hide a screen's own.
 enum class Fit { None, HiddenPart, Part, Hidden, Text, Shown };
 
@@ -163,16 +170,16 @@ bool ScreenFixture::IsShown(const Target& target) {
 std::string ScreenFixture::TextOf(const Target& target) { return ShownText(Resolve(target)); }
 
 bool ScreenFixture::ShowsText(const std::string& part) {
-  bool found = false;
-  ForEachItem(stage_.Root(), [&](QQuickItem& item) {
-    found = found || (item.isVisible() && item.inherits("QQuickText") && IsSeen(item) &&
-                      ShownText(item).find(part) != std::string::npos);
+  return AnyVisible(stage_.Root(), [&](QQuickItem& item) {
+    return item.inherits("QQuickText") && IsSeen(item) && ShownText(item).find(part) != std::string::npos;
   });
-  return found;
 }
 
 void ScreenFixture::WaitFor(const Target& target, double seconds) {
-  if (!loop.RunUntil([&] { return IsShown(target); }, seconds)) {
+  const QString name = QString::fromStdString(target.name_);
+  const bool is_plain = !name.isEmpty() && !name.contains('/');
+  const auto fits = [&](QQuickItem& item) { return FitOf(item, name) != Fit::None; };
+  if (!loop.RunUntil([&] { return (!is_plain || AnyVisible(stage_.Root(), fits)) && IsShown(target); }, seconds)) {
     throw std::runtime_error("'" + target.name_ + "' never appeared in the scene " + loop.SceneName());
   }
 }
