@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Dravik
+
+// A line of a form. The keyboard neither corrects it nor begins it with a capital.
+Input {
+    Layout.fillWidth: true
+    iconName: password ? "lock" : "user"
+    maximumLength: 256
+    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+}
