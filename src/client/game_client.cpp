@@ -2,6 +2,7 @@
 #include "client/game_client.h"
 
 #include "accounts/authenticator.h"
+#include "config/settings.h"
 #include "engine/io/key_value_store.h"
 #include "engine/runtime/time_tool.h"
 #include "match/data/ability_data.h"
@@ -18,6 +19,13 @@ constexpr int kFrameRate = 120;
 constexpr int kSettleMs = 100;  // Lets the rest of the scene, the in-app host among it, begin first.
 constexpr float kStartTimeout = 10;
 constexpr float kReconnectInterval = 5;
+
+// Peers use "peer_port" where it is set, as it must be on a machine whose match server has the usual port.
+std::uint16_t MatchPort() {
+  const auto peer_port = Settings::Get<std::uint16_t>("peer_port");
+  const bool peers = GameClient::game_settings.game_uid == GameClient::kPeerMatchId;
+  return peers && peer_port != 0 ? peer_port : NetworkData::Get().port;
+}
 
 }  // namespace
 
@@ -72,14 +80,15 @@ Task<> GameClient::ConnectToServer() {
     StartHosting();
   } else {
     const Security security = game_settings.game_uid == kPeerMatchId ? Security::Plain : Security::Tls;
-    network->StartClient(game_settings.GetUrl(), NetworkData::Get().port, security);
+    network->StartClient(game_settings.GetUrl(), MatchPort(), security);
   }
 }
 
 void GameClient::StartHosting() {
   DravikNetwork* network = DravikNetwork::Get();
-  if (NetworkData::Get().solo_type == SoloType::Offline) return network->StartHostOffline();
-  if (network->StartHost(NetworkData::Get().port)) return;
+  if (game_settings.IsOffline() && NetworkData::Get().solo_type == SoloType::Offline)
+    return network->StartHostOffline();
+  if (network->StartHost(MatchPort())) return;
 
   // No watchdog runs for a host, so it must not be left waiting. A match against the computer needs no port.
   game_settings.IsOffline() ? network->StartHostOffline() : SceneNav::GoTo("Menu");

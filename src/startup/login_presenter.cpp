@@ -43,18 +43,19 @@ void LoginPresenter::Register() {
 
 void LoginPresenter::GetUserMythars(std::function<void()> OnDownloadFinish) {
   HttpRequestAction<API_Service::CardGame::UserMythars::UserMytharsData> actions;
-  actions.OnFinishedSuccess.Subscribe(*this, [OnDownloadFinish](const HttpRequest&, const auto&) { OnDownloadFinish(); });
+  actions.OnFinishedSuccess.Subscribe(*this,
+                                      [OnDownloadFinish](const HttpRequest&, const auto&) { OnDownloadFinish(); });
   CardGameApiHandler::UserMythars(actions);
 }
 
 void LoginPresenter::Await(Outcome failure) {
   patience_.Stop();
-  patience_ = Start(After(kReplyPatienceSeconds, [failure] { Q_EMIT(*LoginHandler::Instance.*failure)(); }));
+  patience_ = Start(After(kReplyPatienceSeconds, [failure] { Q_EMIT (*LoginHandler::Instance.*failure)(); }));
 }
 
 void LoginPresenter::Announce(Outcome outcome) {
   patience_.Stop();
-  Q_EMIT(*LoginHandler::Instance.*outcome)();
+  Q_EMIT (*LoginHandler::Instance.*outcome)();
 }
 
 }  // namespace DravikEngine

@@ -19,11 +19,12 @@ namespace fs = std::filesystem;
 
 std::vector<Flag> AllFlags(const ProgramInfo& program) {
   std::vector<Flag> flags = program.flags;
-  flags.insert(flags.end(), {{"--settings", "FILE", "a JSON file of settings, laid over the defaults"},
-                             {"--assets", "DIR", "the folder of cards, art and default settings"},
-                             {"--data-dir", "DIR", "where the program keeps its own files"},
-                             {"--help", "", "show this text"},
-                             {"--version", "", "show the version"}});
+  flags.insert(flags.end(),
+               {{"--settings", "FILE", "a JSON file of settings, laid over the defaults and any earlier one"},
+                {"--assets", "DIR", "the folder of cards, art and default settings"},
+                {"--data-dir", "DIR", "where the program keeps its own files"},
+                {"--help", "", "show this text"},
+                {"--version", "", "show the version"}});
   return flags;
 }
 
@@ -51,7 +52,7 @@ fs::path DefaultDataFolder(const ProgramInfo& program) {
 
 void SetUp(const ProgramInfo& program, const CommandLine& line, const char* invoked_as) {
   Settings::Load(line.Has("--assets") ? fs::path(*line.Value("--assets")) : FindAssets(invoked_as));
-  if (const auto file = line.Value("--settings")) Settings::OverlayFile(*file);
+  for (const std::string& file : line.Values("--settings")) Settings::OverlayFile(file);
   SocketPolicy::CheckCaFile();
   DataFolder::Open(line.Has("--data-dir") ? fs::path(*line.Value("--data-dir")) : DefaultDataFolder(program));
   KeyValueStore::UseKeychain(SystemKeychain());
@@ -88,17 +89,21 @@ CommandLine::CommandLine(const ProgramInfo& program, const std::vector<std::stri
       }
       if (value.empty()) throw DataError(fmt::format("{} needs a value: {}", name, flag->value_name));
     }
-    values_[name] = value;
+    values_[name].push_back(value);
   }
 }
 
 std::optional<std::string> CommandLine::Value(const std::string& flag) const {
-  return Has(flag) ? std::optional(values_.at(flag)) : std::nullopt;
+  return Has(flag) ? std::optional(values_.at(flag).back()) : std::nullopt;
+}
+
+std::vector<std::string> CommandLine::Values(const std::string& flag) const {
+  return Has(flag) ? values_.at(flag) : std::vector<std::string>();
 }
 
 int CommandLine::Number(const std::string& flag, int otherwise, int min, int max) const {
   if (!Has(flag)) return otherwise;
-  const std::optional<int> number = Text::Parse(values_.at(flag));
+  const std::optional<int> number = Text::Parse(*Value(flag));
   if (!number || *number < min || *number > max) {
     throw DataError(fmt::format("{} needs a whole number from {} to {}", flag, min, max));
   }

@@ -39,6 +39,8 @@ class CommandLine {
 
   bool Has(const std::string& flag) const { return values_.contains(flag); }
   std::optional<std::string> Value(const std::string& flag) const;
+  // Every one that was given, in order.
+  std::vector<std::string> Values(const std::string& flag) const;
 
   // Throws DataError for a value that is not a whole number from `min` to `max`.
   int Number(const std::string& flag, int otherwise, int min, int max) const;
@@ -46,7 +48,7 @@ class CommandLine {
   const std::string& Operand() const { return operand_; }
 
  private:
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> values_;
   std::string operand_;
 };
 
