@@ -55,7 +55,7 @@ Item {
 
             Icon { Layout.alignment: Qt.AlignHCenter; name: "globe"; size: 120 }
             Label { Layout.fillWidth: true; centered: true; text: "Dravik could not reach its services. Check your connection and try again." }
-            Button { id: retry; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 12; text: "Retry"; iconName: "refresh"; primary: true; onClicked: updates.Retry() }
+            Button { id: retry; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 12; text: "Retry"; primary: true; onClicked: updates.Retry() }
         }
     }
     UpdatePresenterView {

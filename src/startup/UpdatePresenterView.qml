@@ -58,7 +58,7 @@ UpdatePresenter {
 
                 Row { id: optional; Button { id: skip; text: "Later"; onClicked: root.skipClicked() } }
                 Row { id: forced; Button { id: check_again; text: "Check Again"; iconName: "refresh"; onClicked: root.Retry() } }
-                Button { id: update; text: "Update"; iconName: "arrow_down"; primary: true; onClicked: root.updateClicked() }
+                Button { id: update; text: "Update"; primary: true; onClicked: root.updateClicked() }
             }
         }
     }

@@ -274,7 +274,8 @@ TEST_F(PeerToPeer, AGuestJoinsTheHostByAddress) {
   Click("host");
   ASSERT_TRUE(Reaches(GameState::Connecting));
 
-  ChildProcess guest("/proc/self/exe", {"--gtest_filter=*.DISABLED_Guest", "--gtest_also_run_disabled_tests"},
+  ChildProcess guest(std::filesystem::read_symlink("/proc/self/exe"),
+                     {"--gtest_filter=*.DISABLED_Guest", "--gtest_also_run_disabled_tests"},
                      {fmt::format("{}={}", kGuestSettings, services.ClientSettings().string()),
                       fmt::format("{}={}", kGuestPassword, bob.password)});
   ASSERT_TRUE(Reaches(GameState::Play));
