@@ -203,14 +203,15 @@ TEST_F(GameClientTest, StaleReturnCountWithholdsSettingsOnlyFromASeatThatHasThem
   EXPECT_THAT(TakeCodes(), IsEmpty());
 }
 
-TEST_F(GameClientTest, ObserverHasNoSeatUntilItChoosesOne) {
+TEST_F(GameClientTest, ObserverStartsOnTheWatchedUsersSeatAndMayChangeIt) {
+  GameClient::observe_user = "Watched";
+  game.GetPlayer(1)->username = "Watched";
   ConnectOnline(GameType::Observer);
   EXPECT_TRUE(server.heard[0].As<MsgPlayerConnect>().observer);
   game.state = GameState::Play;
   Seat(-1);
   EXPECT_TRUE(client->IsReady());
-  EXPECT_FALSE(client->GetPlayer() || client->IsYourTurn());
-  EXPECT_EQ(client->GetOpponentPlayerID(), 0);
+  EXPECT_EQ(Name(client->GetPlayer()) + Name(client->GetOpponentPlayer()), "P1P0");
   client->SetObserverMode(0);
   EXPECT_EQ(Name(client->GetPlayer()) + Name(client->GetOpponentPlayer()), "P0P1");
 }
