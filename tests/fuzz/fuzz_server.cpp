@@ -81,6 +81,7 @@ class Session {
   void StartMatch() {
     for (user_ = 0; user_ < 2; ++user_) {
       Send("connect", Encode(MsgPlayerConnect{Name(), Name(), kMatches[0], 2}));
+      if (input_.ConsumeBool()) Send("action", SettingsCommand());
       Send("action", Encode(GameAction::PlayerSettings, PlayerSettings{.deck = AnyDeck()}));
     }
     loop_.Step(0);

@@ -26,6 +26,7 @@ constexpr int kAtOnce = 32;
 
 constexpr int kFrameRate = 100;
 constexpr double kIdleSampleSeconds = 5;
+constexpr double kResignSeconds = 2;
 
 // From the end of a match until the server has dropped it, and a little more.
 constexpr double kDropSeconds = 12;
@@ -149,7 +150,8 @@ class LoadRun : public Owner {
 
     tally = {.matches_lost = tally.matches_lost};
     const std::optional<ServerFigures> server = co_await Watch(report_.seconds);
-    for (Table& table : tables) table.Close();
+    for (Table& table : tables) table.Resign();
+    co_await WaitSeconds(kResignSeconds);
 
     std::ranges::sort(tally.reply_ms);
     co_return WaveReport{idle_server,

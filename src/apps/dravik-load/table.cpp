@@ -94,10 +94,9 @@ void Table::OnMessage(const WireClient& client) {
     tally_.reply_ms.push_back(std::chrono::duration<double, std::milli>(heard_at_ - asked_at_).count());
 }
 
-void Table::Close() {
+void Table::Resign() {
   StopRoutines();
   clients_[0].Command(GameAction::Resign);
-  for (WireClient& client : clients_) client.Disconnect();
 }
 
 bool Table::AreConnected() const { return std::ranges::all_of(clients_, &WireClient::IsConnected); }

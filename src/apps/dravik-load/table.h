@@ -27,8 +27,8 @@ class Table : public Owner {
   // Ends when the first match has started, or is lost. Play then goes on by itself.
   Task<> Open();
 
-  // Resigns and disconnects.
-  void Close();
+  // Stops playing. The connections end with the table.
+  void Resign();
 
  private:
   using Clock = std::chrono::steady_clock;

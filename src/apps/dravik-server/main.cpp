@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kStatusPollSeconds = 0.25;
 constexpr double kTrimPollSeconds = 5;
+constexpr int kSmallestCrowd = 200;  // Connections and matches. Trimming holds the server up for a moment.
 
 std::atomic<bool> status_wanted;
 
@@ -38,7 +39,7 @@ Task<> ReturnMemoryAfterCrowds() {
   for (int most = 0;;) {
     co_await WaitSeconds(kTrimPollSeconds);
     const int crowd = ServerMatchmaker::Get()->ClientCount + ServerManager::Get()->CountGames();
-    if (crowd < most / 2) {
+    if (most >= kSmallestCrowd && crowd < most / 2) {
       malloc_trim(0);
       most = 0;
     }
