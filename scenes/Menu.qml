@@ -19,6 +19,7 @@ Item {
         deck_selector: play_panel.deckPane.selector
         deck_preview: play_panel.deckPane.preview
     }
+    PaymentHandler {}
     GenerateRandomDeck {
         id: deck_generator
 
@@ -46,16 +47,21 @@ Item {
         PlayPanelView {
             id: play_panel
             menu: main_menu
+            onDeckAccessClicked: deckPane.ownDeck ? deck_payment.Show() : deck_tooltip.Show()
             onCampaignClicked: campaign_panel.Show()
             onTournamentsClicked: tournament_overlay.ShowPanelForVictories()
         }
         CampaignPanelView { id: campaign_panel; _playPanel: play_panel }
         CollectionPanelView { id: collection_panel }
         PackPanelView { id: pack_panel }
+        AdventurePanelView { id: adventure_panel; _playPanel: play_panel }
+        LeaderboardPanelView { id: leaderboard_panel }
     }
 
     MenuHeader {
         id: header
+        onProfileClicked: player_panel.Show()
+        onFriendsClicked: friend_panel.Show()
         onSettingsClicked: main_menu.OnClickSettings()
 
         Tab { id: play_tab; Layout.fillHeight: true; group: "menu"; text: "Play"; iconName: "swords"; ui_panel: play_panel; active: true }
@@ -63,7 +69,7 @@ Item {
 
         Tab { id: packs_tab; Layout.fillHeight: true; group: "menu"; text: "Packs"; iconName: "pack"; ui_panel: pack_panel }
 
-        Tab { id: leaderboard_tab; Layout.fillHeight: true; group: "menu"; text: "Leaderboard"; iconName: "crown" }
+        Tab { id: leaderboard_tab; Layout.fillHeight: true; group: "menu"; text: "Leaderboard"; iconName: "crown"; ui_panel: leaderboard_panel }
     }
 
     // Dialogs and screens that cover the header too.
@@ -77,6 +83,12 @@ Item {
         JoinCodePanelView { id: join_code_panel }
         // An entry price may have come out of the balances in the header.
         TournamentOverlay { id: tournament_overlay; onShownChanged: if (!shown) main_menu.RefreshUserData() }
+        PlayerPanelView { id: player_panel; web_account: main_menu.web_account }
+        FriendPanelView { id: friend_panel; web_account: main_menu.web_account }
+        DeckTooltip { id: deck_tooltip; main_panel: play_panel }
+        DeckPaymentDialog { id: deck_payment; onClosed: main_menu.RefreshUserData() }
+        // Last, since it opens over whichever screen sent the player to it.
+        ChargeWalletPanelView { id: wallet_panel }
     }
 
     SettingsPanelView { id: settings_panel; tab_group: "menu" }

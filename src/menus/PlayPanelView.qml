@@ -31,7 +31,7 @@ UIPanel {
             height: 340
             enabled: root.ready
             text: "Quick Match"
-            onClicked: root.menu.OnClickPvP0()
+            onClicked: root.menu.web_account ? root.menu.OnClickPvP() : root.menu.OnClickPvP0()
         }
         Row {
             spacing: 24

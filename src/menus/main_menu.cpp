@@ -3,6 +3,7 @@
 
 #include "accounts/authenticator.h"
 #include "audio/audio_tool.h"
+#include "challenges/adventure_panel.h"
 #include "client/game_client.h"
 #include "config/settings.h"
 #include "engine/io/application.h"
@@ -115,7 +116,7 @@ void MainMenu::OnChangeDeck(const std::string& tid) {
   RefreshDeck(tid);
 }
 
-void MainMenu::OnClickAdventure() {}
+void MainMenu::OnClickAdventure() { AdventurePanel::Get()->Show(); }
 void MainMenu::OnClickPlayCode() { JoinCodePanel::Get()->Show(); }
 void MainMenu::OnClickCancelMatch() { GameClientMatchmaker::Get()->StopMatchmaking(); }
 void MainMenu::OnClickSettings() { SettingsPanel::Get()->Show(); }

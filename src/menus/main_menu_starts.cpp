@@ -3,6 +3,7 @@
 #include "accounts/authenticator.h"
 #include "base/game_tool.h"
 #include "base/log.h"
+#include "challenges/challenges.h"
 #include "client/cach_reward.h"
 #include "client/game_client.h"
 #include "match/ai/ai_config.h"
@@ -95,6 +96,13 @@ Task<> MainMenu::ChallengematchInfo() {
     Log::Info("error={}", response.error);
     co_return;
   }
+  Challenges list;
+  if (!list.Parse(response.data) || list.roots.empty()) co_return;
+  const Challenges::Root& first = list.roots.front();
+  Log::Info("{}", first.title);
+  CachReward reward;
+  reward.Initialize(first.rewards, first.id);
+  reward.SaveToStore();
   OnClickChallenge(kQuickMatchGroup, true);
 }
 
