@@ -19,6 +19,7 @@ CardZoomPanel {
     buy_cost: buy.price
     sell_cost: sell.price
     trade_error: status.error
+    _upgrade: upgrade_view
 
     Dialog {
         boxWidth: 1440
@@ -43,6 +44,7 @@ CardZoomPanel {
                 Label { id: description; Layout.fillWidth: true; Layout.fillHeight: true; verticalAlignment: Text.AlignTop; markup: true; fit: true; font.pixelSize: 28 }
                 Row {
                     Tab { id: trade_tab; group: "card_zoom"; text: "Trade"; iconName: "shop"; ui_panel: trade_page }
+                    Tab { id: upgrade_tab; group: "card_zoom"; text: "Upgrade"; iconName: "star"; ui_panel: upgrade_page }
                 }
                 Divider { Layout.topMargin: -8 }
                 Item {
@@ -69,6 +71,12 @@ CardZoomPanel {
                             TradeStatus { id: status; panel: root }
                         }
                         Caption { anchors.centerIn: parent; visible: !trade.visible; text: "This card cannot be bought or sold" }
+                    }
+                    UIPanel {
+                        id: upgrade_page
+                        anchors.fill: parent
+
+                        CardZoomPanelUpgradeView { id: upgrade_view; anchors { fill: parent; topMargin: 12 } upgradeTab: upgrade_tab.face }
                     }
                 }
             }

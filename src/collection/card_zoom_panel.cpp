@@ -40,6 +40,7 @@ void CardZoomPanel::ShowCard(const CardData* card_data, const VariantData* card_
   title->SetText(card->title);
   desc->SetText((Text::IsBlank(card->desc) ? "" : card->desc + "\n\n") + card->GetAbilitiesDesc());
   Show();
+  _upgrade->ShowCard(card, card_ui, quantity, ismine);
 }
 
 void CardZoomPanel::OnClickBuy() {

@@ -1,7 +1,8 @@
-// One card at full size, with what its abilities do. Copies of it are bought and sold here.
+// One card at full size, with what its abilities do. Copies of it are bought, sold and upgraded here.
 #pragma once
 
 #include "collection/trade_panel.h"
+#include "economy/card_zoom_panel_upgrade.h"
 #include "ui/card_ui.h"
 #include "ui/tab_button.h"
 
@@ -22,6 +23,7 @@ class CardZoomPanel : public TradePanel, public Singleton<CardZoomPanel> {
   DRAVIK_LINK(Label, buy_cost)
   DRAVIK_LINK(Label, sell_cost)
   DRAVIK_LINK(Label, trade_error)
+  DRAVIK_LINK(CardZoomPanelUpgrade, _upgrade)
 
   void ShowCard(const CardData* card_data, const VariantData* card_variant, bool ismine);
   void RefreshCard() { ShowCard(card, variant, _ismine); }

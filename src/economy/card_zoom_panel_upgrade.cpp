@@ -3,6 +3,8 @@
 #include "accounts/api_client.h"
 #include "accounts/authenticator.h"
 #include "base/log.h"
+#include "collection/card_zoom_panel.h"
+#include "collection/collection_panel.h"
 #include "economy/charge_wallet_panel.h"
 #include "match/data/card_data.h"
 
@@ -98,7 +100,8 @@ Task<> CardZoomPanelUpgrade::UpgradeApi() {
   }
   Log::Info("UpgradeApi successful.{}", response.data);
   _upgradeButton->SetInteractable(false);
-  FindParent<UI::UIPanel>()->Hide();
+  UI::CollectionPanel::Get()->ReloadUser();
+  UI::CardZoomPanel::Get()->Hide();
 }
 
 Task<> CardZoomPanelUpgrade::RefreshUserData() {
@@ -116,7 +119,7 @@ void CardZoomPanelUpgrade::Charge() {
   trade_error->SetText("");
   // No top-up buys XP, so only the missing ZKT is filled in.
   ChargeWalletPanel::Open(
-      {.ZKTamount = currentZKT < RequireZKT ? RequireZKT - currentZKT : -1, .returnPanel = FindParent<UI::UIPanel>()});
+      {.ZKTamount = currentZKT < RequireZKT ? RequireZKT - currentZKT : -1, .returnPanel = UI::CardZoomPanel::Get()});
 }
 
 }  // namespace DravikEngine

@@ -24,9 +24,9 @@ Frame {
 
             Heading { text: "Your deck" }
             DeckSelectorView { id: deck_selector; Layout.fillWidth: true; Layout.preferredHeight: 72 }
-            RoundButton { id: extend_access; Layout.preferredWidth: 72; Layout.preferredHeight: 72; iconName: "hourglass"; onClicked: root.deckAccessClicked() }
         }
         DeckDisplayView { id: deck_preview; anchors { fill: parent; topMargin: 90; bottomMargin: -8 } }
+        RoundButton { id: extend_access; anchors { right: parent.right; bottom: parent.bottom; margins: -4 } width: 68; height: 68; iconName: "hourglass"; onClicked: root.deckAccessClicked() }
     }
     Item {
         anchors { fill: parent; margins: 32 }

@@ -89,7 +89,7 @@ PlayerPanel {
 
                 Heading { text: "Record" }
                 GridLayout {
-                    columns: 3
+                    columns: rights.visible ? 3 : 2
                     rowSpacing: 16
                     columnSpacing: 16
 
@@ -101,6 +101,7 @@ PlayerPanel {
                     ProfileStat { id: win_rate; title: "Win rate"; iconName: "target" }
                 }
                 ColumnLayout {
+                    id: rights
                     Layout.fillHeight: false
                     visible: root.web_account && own_buttons.visible
                     spacing: 16

@@ -7,6 +7,7 @@ TabButton {
 
     property string text
     property string iconName
+    readonly property alias face: face
 
     implicitWidth: row.implicitWidth + 64
     implicitHeight: Theme.controlHeight
@@ -29,7 +30,7 @@ TabButton {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: face.down ? 2 : 0
         spacing: 14
-        opacity: !root.enabled ? Theme.disabledOpacity : root.active || face.hovered ? 1 : 0.75
+        opacity: !face.enabled ? Theme.disabledOpacity : root.active || face.hovered ? 1 : 0.75
 
         Icon { anchors.verticalCenter: parent.verticalCenter; visible: name !== ""; name: root.iconName }
         Title {

@@ -1,4 +1,5 @@
 // The adventure panel in the menu, against the stand-in's challenges.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "challenges/adventure_panel.h"

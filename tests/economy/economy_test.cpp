@@ -1,9 +1,11 @@
 // Topping up and spending, in the menu and against the stand-in.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "accounts/api_client.h"
 #include "accounts/authenticator.h"
 #include "client/game_client.h"
+#include "collection/collection_panel.h"
 #include "economy/card_zoom_panel_upgrade.h"
 #include "economy/payment.h"
 #include "match/data/content_data.h"
@@ -155,6 +157,62 @@ TEST_F(EconomyTest, LeaderboardAccessIsBoughtAfterATopUp) {
   EXPECT_FALSE(CanClick("leaderboard_right/buy"));
   ClickAndWait("deck_right/buy");
   EXPECT_EQ(TextOf("purchase_error"), "Error: Not enough ZKT");
+}
+
+TEST_F(EconomyTest, ACardIsUpgradedOnceAndShowsItsStars) {
+  ann = SignIn("ann");
+  services.Sql(
+      fmt::format("UPDATE users SET zkt = 15;"
+                  "INSERT INTO user_rewards VALUES ('{0}', 'welcome', '');"
+                  "INSERT INTO user_cards VALUES ('{0}', 'spark_imp', 'standard', 2), "
+                  "('{0}', 'belfry_bat_4', 'standard', 1)",
+                  ann.id));
+  OpenMenu();
+  ClickAndWait("collection_tab");
+  const auto face = [](const std::string& id) -> UI::CardUI& {
+    for (const UI::CollectionCard* cell : UI::CollectionPanel::Get()->ShownCards()) {
+      if (cell->GetCard()->id == id) return *cell->card_ui;
+    }
+    throw std::runtime_error(id + " is not in the grid");
+  };
+  const auto open_upgrade = [&](const std::string& id) {
+    ClickAndWait(face(id));
+    ClickAndWait("upgrade_tab");
+  };
+
+  open_upgrade("belfry_bat_4");
+  EXPECT_EQ(TextOf("upgrade_view/error"), "This card is at its highest level");
+  Screenshot("upgrade_highest");
+  ClickAndWait("card_zoom/close");
+
+  open_upgrade("spark_imp");
+  EXPECT_EQ(TextOf("upgrade_view/cost"), "ZKT:20");
+  ClickAndWait("upgrade_view/upgrade");
+  EXPECT_EQ(TextOf("upgrade_view/error"), "Not enough ZKT");
+  Screenshot("upgrade");
+  ClickAndWait("upgrade_view/charge");
+  EXPECT_EQ(TextOf("zkt_amount"), "5");
+  Type("zkt_amount", "25");
+  PayForTheAmountFilledIn();
+  ClickAndWait("wallet_panel/close");
+
+  Click("upgrade_view/upgrade");
+  ClickAndWait("upgrade_view/upgrade");
+  EXPECT_EQ(Zkt(), 20) << "a double click pays once";
+  EXPECT_FALSE(IsShown("card_zoom"));
+  EXPECT_EQ(face("spark_imp_2")._cardLevel->_level, 2);
+  EXPECT_TRUE(IsShown(face("spark_imp_2")._cardLevel->_stars[1]));
+  Screenshot("upgraded");
+
+  open_upgrade("spark_imp_2");
+  EXPECT_EQ(TextOf("upgrade_view/cost"), "ZKT:40, XP:200");
+  ClickAndWait("upgrade_view/charge");
+  EXPECT_EQ(TextOf("zkt_amount"), "20");
+  EXPECT_EQ(TextOf("usdt_amount"), "") << "no top-up buys the missing XP";
+
+  const auto leap =
+      services.Post("/accounts/users/cards/upgrade", R"({"fromCardId": "1", "toCardId": "1007"})", ann.token);
+  EXPECT_EQ(leap.error(), "A card rises one level at a time");
 }
 
 TEST_F(EconomyTest, TheWalletSendsOnlySoundAmountsOfPayableCoins) {
