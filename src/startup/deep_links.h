@@ -24,6 +24,7 @@ class ProcessDeepLinkMngr : public Component {
   static Pairs ParsData(std::string_view url);
 
   std::string deeplinkURL;  // The latest.
+  bool injectURL = false;   // Nothing reads it.
 
  private:
   void OnCreate() override;

@@ -14,6 +14,7 @@
 #include "services/api_services.h"
 #include "support/io/loopback.h"
 #include "support/menu/menu_fixture.h"
+#include "support/menu/online.h"
 
 namespace DravikEngine::Testing {
 namespace {
@@ -134,7 +135,13 @@ TEST_F(Login, RecoversAForgottenPasswordWithTheMailedCode) {
   WaitForText("No account has that e-mail address");
   EXPECT_EQ(TextOf("error_msg"), "") << "Return also reached the login form beneath";
   Screenshot("recovery");
+  Click("Back");
+  Settle();
+  EXPECT_FALSE(Focused("reset_email"));
 
+  Click("forgot");
+  Settle();
+  EXPECT_EQ(TextOf("reset_error"), "");
   Type("reset_email", ann.email);
   Click("send_code");
   WaitForText("Enter the code");
@@ -303,8 +310,7 @@ TEST_F(PeerToPeer, DISABLED_Guest) {
   Type("join_ip", "127.0.0.1");
   Screenshot("peer_join");
   Click("join");
-  ASSERT_TRUE(Reaches(GameState::Play));
-  ASSERT_TRUE(loop.RunInRealTimeUntil([] { return Match()->phase == GamePhase::Main; }));
+  EXPECT_EQ(WaitForOnlineMatch(loop), GameClient::kPeerMatchId);
   GameClient::Get()->Resign();
   EXPECT_TRUE(Reaches(GameState::GameEnded));
 }
