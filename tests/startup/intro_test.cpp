@@ -129,6 +129,7 @@ TEST_F(Intro, StoresTheOpponentsLevelOnlyFromAUsableConfiguration) {
                {{.body = "<html>Welcome to the hotel's network"}, false, kBefore}};
 
   ScriptedServices services;
+  Settings::Overlay(fmt::format(R"({{"NetworkData": {{"api_url": "{}"}}}})", services.server.Address()));
   for (const auto& [reply, goes_on, level] : cases) {
     SCOPED_TRACE(reply.body);
     KeyValueStore::SetInt("ailevel", kBefore);
