@@ -31,12 +31,12 @@ GameUI {
             anchors.fill: parent
 
             PlayerFrame { objectName: "other_frame"; y: root.middle; is_opponent: true }
-            PlayerFrame { objectName: "own_frame"; y: root.middle }
+            PlayerFrame { id: own_frame; y: root.middle }
             HeroPower { objectName: "other_power"; x: 262; y: root.middle - 250 - height / 2; opponent: true }
             HeroPower { objectName: "own_power"; x: 262; y: root.middle + 250 - height / 2 }
             HistoryStrip { objectName: "other_history"; x: 1558; y: root.middle - 20 - height; is_opponent: true }
             HistoryStrip { objectName: "own_history"; x: 1558; y: root.middle + 20 }
-            TurnPane { id: turn; x: 1644; y: root.middle - height / 2; hud: root }
+            TurnPane { id: turn; x: 1644; y: root.middle - height / 2; hud: root; ownTurn: own_frame.has_turn }
         },
 
         Item { id: table; anchors.fill: parent },

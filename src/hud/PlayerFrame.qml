@@ -24,6 +24,14 @@ PlayerUI {
         height: 190
 
         RoundGlow { lit: root.has_turn }
+        Rectangle {
+            anchors { fill: parent; margins: -9 }
+            radius: width / 2
+            color: Theme.brassLight
+            opacity: root.has_turn ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+        }
         AvatarView { id: portrait; anchors.fill: parent; clickable: true }
         HudPlate {
             x: 44; y: 160; width: 104; height: 40
@@ -36,7 +44,7 @@ PlayerUI {
     Row {
         id: secret_row
         x: 40
-        y: root.outward * 58 - 32
+        y: root.outward * 48 - 32
         spacing: 2
 
         Repeater { model: 5; SecretIcon { objectName: "secret_" + index } }

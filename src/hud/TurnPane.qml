@@ -6,6 +6,7 @@ Item {
     id: root
 
     required property GameUI hud
+    required property bool ownTurn
     property alias countLabel: turn_count
     property alias timerLabel: turn_timer
     property alias button: end_turn
@@ -14,8 +15,8 @@ Item {
     width: 256
     height: 250
 
-    HudPlate { anchors.fill: parent; lit: root.hud.your_turn }
-    Heading { id: turn_count; y: 10; width: parent.width; height: 52; centered: true; font.pixelSize: 36 }
+    HudPlate { anchors.fill: parent; lit: root.ownTurn }
+    Label { id: turn_count; y: 10; width: parent.width; height: 52; centered: true; color: Theme.brassLight; font.bold: true }
     Button {
         id: end_turn
         anchors.centerIn: parent
@@ -24,8 +25,8 @@ Item {
         visible: !root.hud.observing
         primary: true
         opacity: enabled ? 1 : 0.8
-        fontSize: root.hud.your_turn ? 42 : 28
-        text: root.hud.your_turn ? "End turn" : "Please wait"
+        fontSize: root.ownTurn ? 42 : 28
+        text: root.ownTurn ? "End turn" : "Opponent's turn"
         onClicked: root.hud.OnClickNextTurn()
     }
     Button {

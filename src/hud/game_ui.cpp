@@ -54,7 +54,7 @@ void GameUI::OnFrame() {
   if (Keyboard::WasPressed(Key::Escape)) menu_panel->Toggle();
   if (offline || !client.IsReady()) return;
 
-  set_your_turn(client.IsYourTurn());
+  const bool your_turn = client.IsYourTurn();
   LoadPanel::Get()->SetVisible(connecting);
   end_turn_button->SetInteractable(your_turn && end_turn_timer > kEndTurnLockSeconds);
   end_turn_timer += Time::Delta();

@@ -29,7 +29,6 @@ class GameUI : public Behaviour, public Singleton<GameUI> {
   DRAVIK_LINK(InternetConnectionTest, _connectionTest)
 
   // For the scene to follow.
-  DRAVIK_VALUE(bool, your_turn, false)
   DRAVIK_VALUE(bool, hurry, false)
   DRAVIK_VALUE(bool, observing, false)
   DRAVIK_VALUE(bool, web_account, false)

@@ -144,8 +144,14 @@ void Loop::FinishRemovals() {
   std::erase(components_, nullptr);
 }
 
+// Adding a name again replaces its function.
 void Loop::AddScene(std::string name, std::function<void()> build) {
-  scenes_.push_back({std::move(name), std::move(build)});
+  const auto known = std::ranges::find(scenes_, name, &Scene::name);
+  if (known == scenes_.end()) {
+    scenes_.push_back({std::move(name), std::move(build)});
+  } else {
+    known->build = std::move(build);
+  }
 }
 
 bool Loop::HasScene(std::string_view name) const {
