@@ -14,14 +14,15 @@ CardPreviewUI {
 
     UIPanel {
         id: preview
-        x: root.source.x > 1540 ? 770 : root.width - width - 12
-        y: 12
-        width: 372
+        x: root.source.x > 1540 ? 770 : root.width - width - 14
+        y: 14
+        width: 364
         height: face.height + 8 + notes.height
         display_speed: 8
         transformOrigin: Item.TopRight
-        scale: Math.min(1, (root.height - 24) / height)
+        scale: Math.min(1, (root.height - 28) / height)
 
+        Rectangle { anchors { fill: parent; margins: -8 } radius: 26; color: Theme.night; border { width: 2; color: Theme.brassDark } }
         CardFace { id: face; width: parent.width }
         Column {
             id: notes

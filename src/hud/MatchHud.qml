@@ -30,13 +30,13 @@ GameUI {
             name: "UI"
             anchors.fill: parent
 
-            PlayerFrame { objectName: "other_frame"; y: root.middle; is_opponent: true }
-            PlayerFrame { id: own_frame; y: root.middle }
+            PlayerFrame { id: other_frame; y: root.middle; is_opponent: true }
+            PlayerFrame { objectName: "own_frame"; y: root.middle }
             HeroPower { objectName: "other_power"; x: 262; y: root.middle - 250 - height / 2; opponent: true }
             HeroPower { objectName: "own_power"; x: 262; y: root.middle + 250 - height / 2 }
             HistoryStrip { objectName: "other_history"; x: 1558; y: root.middle - 20 - height; is_opponent: true }
             HistoryStrip { objectName: "own_history"; x: 1558; y: root.middle + 20 }
-            TurnPane { id: turn; x: 1644; y: root.middle - height / 2; hud: root; ownTurn: own_frame.has_turn }
+            TurnPane { id: turn; x: 1644; y: root.middle - height / 2; hud: root; ownTurn: !other_frame.has_turn }
         },
 
         Item { id: table; anchors.fill: parent },
@@ -48,18 +48,18 @@ GameUI {
 
             SeatChat { objectName: "other_chat"; is_opponent: true }
             SeatChat { objectName: "own_chat"; canWrite: !root.observing }
-            CardPreview {}
-            TargetPrompt { id: target_prompt; anchors { centerIn: parent; verticalCenterOffset: -322 } }
-            CardSelectorView { id: card_selector }
-            ChoiceSelectorView { id: choice_selector }
-            CostSelectorView { id: cost_selector }
-            WarningLine { id: warning; anchors { centerIn: parent; verticalCenterOffset: 280 } }
             RoundButton {
                 id: menu_button
                 anchors { right: parent.right; top: parent.top; margins: 24 }
                 iconName: "menu"
                 onClicked: root.OnClickMenu()
             }
+            CardPreview {}
+            TargetPrompt { id: target_prompt; anchors { centerIn: parent; verticalCenterOffset: -322 } }
+            CardSelectorView { id: card_selector }
+            ChoiceSelectorView { id: choice_selector }
+            CostSelectorView { id: cost_selector }
+            WarningLine { id: warning; anchors { centerIn: parent; verticalCenterOffset: 280 } }
         },
 
         Layer {

@@ -15,7 +15,7 @@ ChatUI {
     ChatBubble {
         id: speech
         x: 266
-        y: root.height / 2 + (root.is_opponent ? -150 : 150)
+        y: root.height / 2 + (root.is_opponent ? -122 : 122)
         msg_txt: words
         bubble: paper
 

@@ -91,7 +91,7 @@ std::string EndGamePanel::GenerateLooserPrize(const ChallengePrizes::Rewards& re
 void EndGamePanel::ReportSoloResult(int winner) {
   const GameSettings& settings = GameClient::game_settings;
   if (settings.game_type != GameType::Solo || settings.game_mode != GameMode::Casual) return;
-  ApiClient::Get()->Start(AIp2pMatchComplete(winner));
+  if (!std::exchange(reported_, true)) ApiClient::Get()->Start(AIp2pMatchComplete(winner));
 }
 
 Task<> EndGamePanel::AIp2pMatchComplete(int winner) {

@@ -29,8 +29,8 @@ class EndGamePanel : public UIPanel, public Singleton<EndGamePanel> {
   void ShowEnd(int winner);
 
   // Tells the account back end who won, if this is a casual match against the computer: no server does that for it.
-  // The request outlives the scene.
-  static void ReportSoloResult(int winner);
+  // Only the first call counts. The request outlives the scene.
+  void ReportSoloResult(int winner);
 
   static std::string GenerateWinnerPrize(const ChallengePrizes::Rewards& rewards);
   static std::string GenerateLooserPrize(const ChallengePrizes::Rewards& rewards);
@@ -47,6 +47,8 @@ class EndGamePanel : public UIPanel, public Singleton<EndGamePanel> {
   Task<> LoadRewards();
   void ShowReward(int coins, int xp);
   static Task<> AIp2pMatchComplete(int winner);
+
+  bool reported_ = false;
 };
 
 }  // namespace DravikEngine::UI

@@ -111,7 +111,8 @@ void GameUI::OnClickQuit() {
   const bool resigning = settings.IsOnlinePlayer() && game && game->HasStarted() && !game->HasEnded();
   if (leaving_ || (resigning && resigned_)) return;
 
-  if (!client.HasEnded()) EndGamePanel::ReportSoloResult(client.GetOpponentPlayerID());
+  // A player may leave between the last blow and the end panel, which would have reported the result.
+  EndGamePanel::Get()->ReportSoloResult(client.HasEnded() ? game->current_player : client.GetOpponentPlayerID());
   MatchmakingResult::ClearStoreData();
   if (resigning) {
     resigned_ = true;

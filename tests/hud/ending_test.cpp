@@ -100,6 +100,17 @@ TEST_F(EndingTest, AVictoryShowsThePrizesAndIsReportedOnce) {
   AI::AIConfig::tempName.clear();
 }
 
+TEST_F(EndingTest, AWinnerWhoLeavesBeforeTheEndPanelIsStillReported) {
+  OpenTable();
+  Seat(kFoe).hp = 0;
+  Click("end_turn");
+  ASSERT_TRUE(loop.RunUntil([] { return GameClient::Get()->HasEnded(); }));
+  Click("menu_button");
+  Settle();
+  LeaveBy("Quit");
+  EXPECT_EQ(log.Count("winner isPlayer"), 1);
+}
+
 TEST_F(EndingTest, ATieHasNoGlowAndPaysTheLosersPrize) {
   CachePrizes({.winner{.xp = 100}, .looser{.usdt = 0.5}});
   OpenTable();
@@ -218,15 +229,16 @@ TEST_F(EndingTest, OnlineAPlayerReturnsFromALostConnectionAndResigns) {
   const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
   Testing::TestClient bob(services.Register("bob"));
   bob.Connect();
+  ASSERT_TRUE(until([&] { return bob.IsConnected(); }));
+  bob.Join("test");
+  bob.PlayByItself(Deck());
+  ASSERT_TRUE(until([&] { return bob.Count(GameAction::PlayerReady) > 0; }));
 
   LoadScene("Game");
   EXPECT_TRUE(ShowsText("Connecting to server..."));
-  ASSERT_TRUE(until([&] { return ShowsText("Waiting for other player..."); }));
-  bob.Join("test");
-  bob.PlayByItself(Deck());
   ASSERT_TRUE(until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
   EXPECT_TRUE(IsShown("other_frame/bob"));
-  bob.Command(GameAction::ChatMessage, MsgChat{1, "Hello"});
+  bob.Command(GameAction::ChatMessage, MsgChat{0, "Hello"});
   ASSERT_TRUE(until([&] { return IsShown("other_chat/Hello"); }));
 
   GameClient::Get()->Disconnect();
@@ -249,6 +261,17 @@ TEST_F(EndingTest, AHostThatStillWaitsForAGuestCanLeave) {
   Settle();
   Screenshot("hud_waiting");
   LeaveBy("load_panel/Leave");
+}
+
+TEST_F(EndingTest, TheLostConnectionsButtonLeadsToTheLogin) {
+  OpenTable();
+  GameClient::Get()->Disconnect();
+  Settle();
+  PressKey(Key::Escape);
+  Settle();
+  Click("Back to the match");
+  Settle();
+  LeaveBy("connection_panel/Leave", "LoginMenu");
 }
 
 }  // namespace

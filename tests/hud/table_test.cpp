@@ -202,6 +202,7 @@ TEST_F(HudTest, TheTimerCountsDownAndTheTurnEndsOnce) {
   EXPECT_EQ(Match().current_player, kFoe);
   EXPECT_FALSE(Find<Button>("end_turn").IsInteractable());
   EXPECT_TRUE(PlayerUI::Get(true)->has_turn);
+  EXPECT_EQ(TextOf("end_turn"), "Opponent's turn");
   Screenshot("hud_their_turn");
 }
 
