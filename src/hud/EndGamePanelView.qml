@@ -80,13 +80,14 @@ EndGamePanel {
                     spacing: 28
 
                     Icon { anchors.verticalCenter: parent.verticalCenter; name: "trophy"; size: 84 }
-                    // Its last line ends in a line break too, which must take no room.
-                    Item {
+                    Label { id: prizes; visible: false }
+                    // The same lines without their carriage returns and the last break, which would take up room.
+                    Label {
+                        id: prize_lines
                         anchors.verticalCenter: parent.verticalCenter
-                        width: prizes.width
-                        height: prizes.height * (1 - 1 / prizes.lineCount)
-
-                        Label { id: prizes; font.pixelSize: 34; font.bold: true }
+                        text: prizes.text.trim().replace(/\r/g, "")
+                        font.pixelSize: 34
+                        font.bold: true
                     }
                 }
                 Column {

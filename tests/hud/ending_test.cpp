@@ -90,7 +90,7 @@ TEST_F(EndingTest, AVictoryShowsThePrizesAndIsReportedOnce) {
 
   EXPECT_TRUE(IsShown("end_panel/Victory"));
   EXPECT_TRUE(IsShown("end_panel/Marta"));
-  EXPECT_EQ(TextOf("prizes"), "100 XP\r\n15 ELO\r\n2 USDT\r\n");
+  EXPECT_EQ(EndGamePanel::Get()->coins_text->GetText(), "100 XP\r\n15 ELO\r\n2 USDT\r\n");
   EXPECT_EQ(CentreOf("end_panel/glow"), CentreOf("own_face"));
   EXPECT_FALSE(CachReward::LoadFromStore());
   Screenshot("hud_victory");
@@ -118,7 +118,7 @@ TEST_F(EndingTest, ATieHasNoGlowAndPaysTheLosersPrize) {
   EXPECT_TRUE(IsShown("end_panel/Tie"));
   EXPECT_TRUE(IsShown("end_panel/AI"));
   EXPECT_FALSE(IsShown("end_panel/glow"));
-  EXPECT_EQ(TextOf("prizes"), "0.5 USDT\r\n");
+  EXPECT_EQ(TextOf("prize_lines"), "0.5 USDT");
 }
 
 TEST_F(EndingTest, QuittingConcedesButRestartingDealsAgain) {
