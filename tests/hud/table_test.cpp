@@ -1,4 +1,6 @@
 // The HUD over a solo match: dialogs, frames, the turn, the preview and the chat.
+#include <QLocale>
+
 #include "hud/card_selector.h"
 #include "hud/game_ui.h"
 #include "hud/player_ui.h"
@@ -296,6 +298,13 @@ TEST_F(HudTest, TheComputerGoesByItsDrawnNameOrElseByItsOwn) {
   EXPECT_EQ(frame.pname->GetText(), "Marta");
   EXPECT_EQ(frame.avatar->GetAvatar(), AvatarData::Get("fox"));
   AI::AIConfig::tempName.clear();
+}
+
+TEST(GameUI, NumbersAreGroupedAsTheLocaleDoes) {
+  QLocale::setDefault(QLocale::German);
+  EXPECT_EQ(GameUI::FormatNumber(1234567), "1.234.567");
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(GameUI::FormatNumber(1234567), "1,234,567");
 }
 
 }  // namespace
