@@ -6,13 +6,14 @@ EndGamePanel {
     id: root
 
     component Ring: Rectangle {
-        anchors { fill: parent; margins: -3 }
+        anchors { fill: parent; margins: -7 }
+        z: -1
         radius: width / 2
-        color: "transparent"
+        color: Theme.well
         border { width: 7; color: Theme.brass }
     }
     component Name: Heading {
-        y: 276
+        y: 282
         width: 380
         centered: true
         fontSizeMode: Text.HorizontalFit
@@ -69,29 +70,26 @@ EndGamePanel {
             implicitHeight: winnings.height + 36
             visible: prizes.text !== "" || root.target_coins > 0 || root.target_xp > 0
 
-            Row {
+            RowLayout {
                 id: winnings
                 anchors.centerIn: parent
                 spacing: 110
 
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
+                RowLayout {
                     visible: prizes.text !== ""
                     spacing: 28
 
-                    Icon { anchors.verticalCenter: parent.verticalCenter; name: "trophy"; size: 84 }
+                    Icon { name: "trophy"; size: 84 }
                     Label { id: prizes; visible: false }
                     // The same lines without their carriage returns and the last break, which would take up room.
                     Label {
                         id: prize_lines
-                        anchors.verticalCenter: parent.verticalCenter
                         text: prizes.text.trim().replace(/\r/g, "")
                         font.pixelSize: 34
                         font.bold: true
                     }
                 }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
+                ColumnLayout {
                     visible: root.reward_loaded
                     spacing: 8
 
