@@ -85,6 +85,8 @@ EndGamePanel {
                     Label {
                         id: prize_lines
                         text: prizes.text.trim().replace(/\r/g, "")
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideNone
                         font.pixelSize: 34
                         font.bold: true
                     }
