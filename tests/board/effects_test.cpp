@@ -149,6 +149,8 @@ TEST_F(Effects, TheLastBlowLeadsToTheResultAndThenToThePanel) {
   EXPECT_FALSE(UI::EndGamePanel::Get()->IsVisible());
   loop.RunFor(0.4);
   EXPECT_TRUE(UI::EndGamePanel::Get()->IsVisible());
+  Settle();
+  Screenshot("end_panel");
 }
 
 TEST_F(Effects, TheDieSettlesOnTheRolledFace) {
