@@ -18,6 +18,12 @@ class AssetStore {
   void Load(const std::filesystem::path& root);
   void Clear();
 
+  // For the content editor alone, in whose scene no match runs.
+  template <class T>
+  static T& Edit(const T& asset) {
+    return const_cast<T&>(asset);
+  }
+
  private:
   // The members of one asset, as its file gives them.
   struct Source {

@@ -1,0 +1,11 @@
+import QtQuick
+import Dravik
+
+Item {
+    GameServices {}
+    ToolPage {
+        title: "Content editor"
+
+        ContentEditorView {}
+    }
+}
