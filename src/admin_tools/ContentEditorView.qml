@@ -10,7 +10,7 @@ ContentEditor {
           hint: "All loaded cards, by mytharid. SaveToFile only logs where the file would go." },
         { name: "FindCardData", about: "Search",
           hint: "Lists a card once for each of its name, id, title and mytharid that holds the text. Case counts." },
-        { name: "CardRenamer", about: "Levels and their names",
+        { name: "CardRenamer", about: "Level names",
           hint: "A character's levels have its number plus 0, 1000, 2000 and 3000, and are named after the first." },
         { name: "CardGenerator", about: "The server's list",
           hint: "Fetch the card services' list to compare it. Check finds repeated pictures and missing numbers." },
@@ -86,11 +86,11 @@ ContentEditor {
         Line {
             visible: root.tool === "CardRenamer"
             Field { id: mythar_id; placeholderText: "MytharID"; implicitWidth: 170 }
-            Action { text: "GetLevels" }
-            Action { text: "FIndMytharID" }
-            Action { text: "CheckAllCards"; primary: true }
-            Action { text: "Updateid"; implicitWidth: 170 }
-            Action { text: "Rename"; implicitWidth: 170 }
+            Action { text: "GetLevels"; fontSize: 26 }
+            Action { text: "FIndMytharID"; fontSize: 26 }
+            Action { text: "CheckAllCards"; primary: true; fontSize: 26 }
+            Action { text: "Updateid"; implicitWidth: 170; fontSize: 26 }
+            Action { text: "Rename"; implicitWidth: 170; fontSize: 26 }
         }
         Line {
             visible: root.tool === "CardGenerator"

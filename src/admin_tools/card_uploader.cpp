@@ -51,7 +51,7 @@ UploadPlan CardUploader::MakePlan() const {
 Task<> CardUploader::UploadAll() {
   const UploadPlan plan = MakePlan();
   if (!plan.broken_cards.empty()) {
-    ShowFailure("Nothing was deleted. These cards lack a team, a rarity or a pack: " +
+    ShowFailure("Nothing was deleted. Check the team, rarity and packs of these cards: " +
                 Text::Join(plan.broken_cards, ", "));
     co_return;
   }

@@ -24,7 +24,8 @@ PackAddProbability AddPackVariant(const PackVariant& entry) {
 }  // namespace
 
 PackAddRequest RecordOf(const PackData& pack) {
-  PackAddRequest record{.tid = pack.id, .cards = pack.cards, .cost = pack.cost, .random = pack.type == PackType::Random};
+  PackAddRequest record{
+      .tid = pack.id, .cards = pack.cards, .cost = pack.cost, .random = pack.type == PackType::Random};
   for (const PackRarity& entry : pack.rarities_1st) record.rarities_1st.push_back(AddPackRarity(entry));
   for (const PackRarity& entry : pack.rarities) record.rarities.push_back(AddPackRarity(entry));
   for (const PackVariant& entry : pack.variants) record.variants.push_back(AddPackVariant(entry));

@@ -116,7 +116,8 @@ void ContentEditor::ShowList() {
 void ContentEditor::ShowCards(const std::string& list_name, const CardList& cards) {
   Table table;
   for (const CardData* card : cards) {
-    table.push_back(card ? Table::value_type{card->mytharid, card->id, card->title} : Table::value_type{"", "(none)", ""});
+    table.push_back(card ? Table::value_type{card->mytharid, card->id, card->title}
+                         : Table::value_type{"", "(none)", ""});
   }
   set_list_title(fmt::format("{} ({})", list_name, cards.size()));
   set_rows(std::move(table));
@@ -169,9 +170,8 @@ void ContentEditor::FetchPage() {
     Report([this] { Log::Error("The card services did not give page {}", generator_.currentpage); });
   };
   API_Service::HttpRequestAction<mythars::MytharsData> actions;
-  actions.OnFinishedSuccess.Subscribe(*fetch_, [this](const HttpRequest&, const mythars::MytharsData& reply) {
-    TakePage(reply.result);
-  });
+  actions.OnFinishedSuccess.Subscribe(
+      *fetch_, [this](const HttpRequest&, const mythars::MytharsData& reply) { TakePage(reply.result); });
   actions.OnFinishedFail.Subscribe(*fetch_, give_up);
   actions.OnNoReply(*fetch_, give_up);
   API_Service::CardGame::CardGameApiHandler::Mythars(generator_.currentpage, std::move(actions));

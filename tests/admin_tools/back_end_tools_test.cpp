@@ -85,7 +85,8 @@ TEST_F(BackEndToolsTest, AnUploadRebuildsTheCatalogueAndAPlayerPaysTheNewPrice) 
 
   const auto ann = services.Register("ann");
   const std::int64_t before = *services.Record(ann)["usdt"].AsInteger();
-  EXPECT_EQ(services.Post("/accounts/users/packs/buy", R"({"pack": "standard", "quantity": 1})", ann.token).status, 200);
+  EXPECT_EQ(services.Post("/accounts/users/packs/buy", R"({"pack": "standard", "quantity": 1})", ann.token).status,
+            200);
   EXPECT_EQ(services.Record(ann)["usdt"].AsInteger(), before - 333);
 }
 
@@ -94,7 +95,7 @@ TEST_F(BackEndToolsTest, ACardThatCannotBeSentStopsTheUploadBeforeAnyDelete) {
   assets.Write("cards/stray.json", R"({"id": "stray", "mytharid": "77", "deckbuilding": true, "rarity": "common"})");
   assets.Write("cards/unsent.json", R"({"id": "unsent", "deckbuilding": true})");
   Open("UploadContent");
-  EXPECT_EQ(UploadAs(services.Admin()), "Nothing was deleted. These cards lack a team, a rarity or a pack: stray");
+  EXPECT_EQ(UploadAs(services.Admin()), "Nothing was deleted. Check the team, rarity and packs of these cards: stray");
   Screenshot("upload_refused");
   EXPECT_EQ(Catalogue(), original);
   EXPECT_FALSE(ApiClient::Get()->IsLoggedIn());

@@ -22,7 +22,8 @@ class EditedContentTest : public ScreenTest {
   void UseCards(const std::string& cards) {
     std::filesystem::remove_all(assets.path() / "cards");
     assets.Write("cards/all.json", R"({"type": "Character", "team": "ember", "rarity": "common", "deckbuilding": true,
-                                       "art_full": "art/cards/spark_imp.svg", "levels": )" + cards + "}");
+                                       "art_full": "art/cards/spark_imp.svg", "levels": )" +
+                                       cards + "}");
   }
 
   void Open(const std::string& scene) {

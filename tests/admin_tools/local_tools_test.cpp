@@ -100,10 +100,10 @@ TEST_F(ContentEditorTest, FindsPlantedFaults) {
   EXPECT_EQ(Listed(), (Lines{"imp", "ram", "bat", "owl", "elk", "imp_2", "ram_2", "imp_3", "goat", "imp_4", "ram_4"}));
 
   Click("CardRenamer");
-  EXPECT_EQ(Run("CheckAllCards"),
-            (Lines{"MytharId=1-imp issue on titleFiend,Imp", "MytharId=1 need rename",
-                   "MytharId=2-ram issue on namegoat,ram", "MytharId=2 need rename", "MytharId=1220-bat Levels not found",
-                   "MytharId=1289-owl Levels not found", "MytharId=1290-elk Levels not found"}));
+  EXPECT_EQ(Run("CheckAllCards"), (Lines{"MytharId=1-imp issue on titleFiend,Imp", "MytharId=1 need rename",
+                                         "MytharId=2-ram issue on namegoat,ram", "MytharId=2 need rename",
+                                         "MytharId=1220-bat Levels not found", "MytharId=1289-owl Levels not found",
+                                         "MytharId=1290-elk Levels not found"}));
   Screenshot("editor_faults");
   Run("GetLevels");
   EXPECT_EQ(Listed(), (Lines{"ram", "ram_2", "goat", "ram_4"}));
