@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "config/settings.h"
 #include "engine/io/data_folder.h"
-#include "engine/view/offscreen.h"
 #include "engine/view/screen.h"
 #include "match/data/card_data.h"
 
@@ -30,12 +29,14 @@ void CardExporter::OnBegin() {
   Start([this]() -> Task<> {
     set_running(true);
     co_await GenerateAll();
+    texture.reset();
     set_running(false);
   });
 }
 
 Task<> CardExporter::GenerateAll() {
   Quality::SetLevel(static_cast<int>(Quality::Names().size()) - 1);
+  texture.emplace(QSize(width, height));
   std::error_code error;
   std::filesystem::create_directories(export_path, error);
   if (error) co_return Fail(fmt::format("Cannot make the folder {}: {}", export_path, error.message()));
@@ -63,7 +64,7 @@ Task<> CardExporter::GenerateAll() {
 
 void CardExporter::GenerateCard(const CardData& card) {
   card_ui->SetCard(&card, VariantData::Get(variant));
-  export_texture = RenderToPicture(*render_cam, width, height);
+  export_texture = RenderToPicture(*render_cam, *texture);
 }
 
 bool CardExporter::ExportCard(const CardData& card) {

@@ -1,8 +1,9 @@
 // CardExporter: writes a PNG of every deck-building card, starting as soon as its scene opens.
 #pragma once
 
-#include <QImage>
+#include <optional>
 
+#include "engine/view/offscreen.h"
 #include "ui/card_ui.h"
 
 namespace DravikEngine {
@@ -37,6 +38,7 @@ class CardExporter : public Behaviour {
   void ShowText(const std::string& text);
   void Fail(const std::string& text);
 
+  std::optional<OffscreenWindow> texture;
   QImage export_texture;
 };
 

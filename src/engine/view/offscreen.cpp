@@ -62,9 +62,14 @@ QImage OffscreenWindow::Draw() {
 }
 
 QImage RenderToPicture(Node& node, int width, int height) {
-  QQuickItem& item = node.Item();
-  if (width <= 0 || height <= 0 || item.size().isEmpty()) return {};
   OffscreenWindow offscreen({width, height});
+  return RenderToPicture(node, offscreen);
+}
+
+QImage RenderToPicture(Node& node, OffscreenWindow& offscreen) {
+  QQuickItem& item = node.Item();
+  const auto [width, height] = std::pair(offscreen.Window().width(), offscreen.Window().height());
+  if (width <= 0 || height <= 0 || item.size().isEmpty()) return {};
   offscreen.Window().setColor(Qt::transparent);
 
   // A stand-in for its parent, moved and scaled so that the item, left as it is, fills the picture.

@@ -37,5 +37,7 @@ class OffscreenWindow {
 
 // The node alone, on nothing, scaled to fit a picture of that size. `QImage::save` writes it as PNG.
 QImage RenderToPicture(Node& node, int width, int height);
+// For many pictures of one size: the window keeps its shaders and textures between them.
+QImage RenderToPicture(Node& node, OffscreenWindow& offscreen);
 
 }  // namespace DravikEngine
