@@ -226,13 +226,8 @@ class HttpRequest::Transfer : public QObject, public Owner {
   void DropReply() {
     if (!reply_) return;
     reply_->disconnect(this);
-    if (reply_->isRunning() && reply_->error() != QNetworkReply::NoError) {
-      // It has failed and is about to finish. Qt warns of an abort in between.
-      connect(reply_, &QNetworkReply::finished, reply_, &QObject::deleteLater);
-    } else {
-      reply_->abort();
-      reply_->deleteLater();
-    }
+    // Deleting it cancels it. After abort(), Qt would warn of a failure that was already on its way.
+    reply_->deleteLater();
     reply_ = nullptr;
   }
 
