@@ -72,11 +72,13 @@ TEST_F(AdventureTest, SomeChallengesAreRefusedAndOneIsPlayedForItsPrizes) {
   EXPECT_EQ(GameClient::ai_settings.ai_level, 8);
   Server::GameServer& host = *loop.Find<Server::ServerManagerLocal>()->GetGame();
   host.GetGameData().players[1].hp = 0;
-  WaitFor("end_turn");
-  ASSERT_TRUE(loop.RunUntil([&] {
+  const auto end_turn_until_over = [&] {
     if (GameClient::Get()->IsYourTurn()) GameClient::Get()->EndTurn();
-    return IsShown("end_panel");
-  }));
+    return GameClient::Get()->GetGameData()->HasEnded();
+  };
+  // Longer than the opponent's turn can last, should it begin.
+  ASSERT_TRUE(loop.RunUntil(end_turn_until_over, 300));
+  WaitFor("end_panel");
   loop.RunFor(2);
   Screenshot("adventure_won");
   for (const char* prize : {"200 XP", "80 QXL", "15 ELO"}) EXPECT_TRUE(ShowsText(prize)) << prize;
