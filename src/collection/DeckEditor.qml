@@ -16,6 +16,8 @@ UIPanel {
     signal backClicked
     signal deleteClicked
 
+    onVisibleChanged: scroll.scrollToTop()
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
@@ -38,7 +40,7 @@ UIPanel {
                         value: modelData
                         source: "art/cards/" + modelData + ".svg"
 
-                        HoverTargetUI { anchors.fill: parent; text_size: 26; box_width: 520; delay: 0.25 }
+                        HoverTargetUI { anchors.fill: parent; text_size: 26; box_width: 660; delay: 0.25 }
                     }
                 }
             }

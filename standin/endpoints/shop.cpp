@@ -81,12 +81,10 @@ std::optional<std::string> Draw(const Json& odds) {
 
 // The catalogue does not rank rarities, so a slot without odds takes any card of the pack.
 Json Roll(Database& db, const Json& pack) {
-  std::vector<Json> candidates;
-  for (const Json& card : Catalogue::All(db, Catalogue::kCard)) {
-    const Json& packs = card.at("packs");
-    if (std::find(packs.begin(), packs.end(), pack.at("tid")) != packs.end()) candidates.push_back(card);
-  }
-
+  const Json candidates = db.Rows(
+      "SELECT tid, record ->> 'rarity' AS rarity FROM catalogue "
+      "WHERE kind = ? AND ? IN (SELECT value FROM json_each(record, '$.packs')) ORDER BY rowid",
+      Catalogue::kCard, pack.at("tid"));
   const std::string plain = Catalogue::DefaultVariant(db);
   Json drawn = Json::array();
   const auto add = [&](const Json& card, const std::string& variant) {
@@ -95,9 +93,11 @@ Json Roll(Database& db, const Json& pack) {
   for (std::int64_t slot = 0; slot < IntOf(pack, "cards"); ++slot) {
     if (BoolOf(pack, "random")) {
       const std::optional<std::string> rarity = Draw(pack.at(slot == 0 ? "rarities_1st" : "rarities"));
-      std::vector<Json> fitting = candidates;
-      std::erase_if(fitting, [&](const Json& card) { return rarity && card.at("rarity") != *rarity; });
-      if (!fitting.empty()) add(Random::Pick(fitting), Draw(pack.at("variants")).value_or(plain));
+      std::vector<const Json*> fitting;
+      for (const Json& card : candidates) {
+        if (!rarity || card.at("rarity") == *rarity) fitting.push_back(&card);
+      }
+      if (!fitting.empty()) add(*Random::Pick(fitting), Draw(pack.at("variants")).value_or(plain));
     } else if (slot < std::ssize(candidates)) {
       add(candidates[slot], plain);
     }

@@ -44,10 +44,11 @@ TEST_P(Collection, ANewPlayerTakesADeckTradesAndBuildsAnotherAndFindsItAllAfterA
   Tap("deck_list/Forge and Fury");
   EXPECT_EQ(TextOf("deck_count"), "20/20");
   EXPECT_NE(Find<Label>("deck_editor/Ash Berserker").GetColor(), Find<Label>("deck_editor/Anvil Smith").GetColor());
+  Screenshot("deck_editor");
   Hover("hero_brenna");
   Settle();
   EXPECT_TRUE(ShowsText("Hero Power: "));
-  Screenshot("deck_editor");
+  Screenshot("hero_power");
   Tap("deck_back");
 
   Tap("deck_list/+");

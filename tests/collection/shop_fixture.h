@@ -13,7 +13,8 @@ namespace DravikEngine::Testing {
 
 class ShopTest : public MenuTest, public testing::WithParamInterface<AuthenticatorType> {
  protected:
-  using MenuTest::MenuTest;
+  // These stories take many seconds each, and need no smooth motion.
+  explicit ShopTest(std::string_view settings = "{}") : MenuTest(settings) { loop.frame_time = 0.05; }
 
   static bool IsWeb() { return GetParam() == AuthenticatorType::Api; }
   static UserData User() { return *Authenticator::Get()->UserData(); }
