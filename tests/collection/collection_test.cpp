@@ -44,6 +44,8 @@ TEST_P(Collection, ANewPlayerTakesADeckTradesAndBuildsAnotherAndFindsItAllAfterA
   Tap("deck_list/Forge and Fury");
   EXPECT_EQ(TextOf("deck_count"), "20/20");
   EXPECT_NE(Find<Label>("deck_editor/Ash Berserker").GetColor(), Find<Label>("deck_editor/Anvil Smith").GetColor());
+  Hover("deck_count");
+  Settle();
   Screenshot("deck_editor");
   Hover("hero_brenna");
   Settle();
