@@ -42,7 +42,15 @@ void ServerManagerLocal::OnClientQuit(ClientId client_id) {
 void ServerManagerLocal::ReceiveConnectPlayer(ClientId client_id, WireReader& reader) {
   const auto msg = reader.Read<MsgPlayerConnect>();
   const ClientPtr client = GetClient(client_id);
-  if (client && IsWellFormed(msg) && server->HasSeatFor(msg.user_id)) Admit(*server, client, msg, true);
+  if (!client || !IsWellFormed(msg) || IsOwnUser(client_id, msg.user_id) || !server->HasSeatFor(msg.user_id)) return;
+  Admit(*server, client, msg, true);
+}
+
+// A guest's names are taken as they stand, and a local account's id is its name, which the match shows. So the seat of
+// this device's own user is never a guest's to take.
+bool ServerManagerLocal::IsOwnUser(ClientId client_id, const std::string& user_id) const {
+  const ClientPtr own = GetClient(ServerID());
+  return client_id != ServerID() && own && !own->user_id.empty() && own->user_id == user_id;
 }
 
 void ServerManagerLocal::ReceiveGameAction(ClientId client_id, WireReader& reader) {

@@ -27,6 +27,7 @@ class ServerManagerLocal : public MatchHost {
   void OnClientJoin(ClientId client_id);
   void OnClientQuit(ClientId client_id);
   void ReceiveConnectPlayer(ClientId client_id, WireReader& reader);
+  bool IsOwnUser(ClientId client_id, const std::string& user_id) const;
   void ReceiveGameAction(ClientId client_id, WireReader& reader);
 
   std::unique_ptr<GameServer> server;

@@ -137,6 +137,15 @@ TEST_F(InAppHost, APeerJoinsOverASocketAndKeepsHisSeat) {
   EXPECT_EQ(peer.Seat(), 1);
   EXPECT_FALSE(JoinAsPeer("cid").Seat());
 
+  // The host's own name is its id, and the match shows it.
+  TestClient& impostor = peers.emplace_back(Bot::Identity{client->GetPlayer()->username, "mallory"});
+  impostor.Connect("", Security::Plain);
+  ASSERT_TRUE(loop.RunUntil([&] { return impostor.IsConnected(); }));
+  impostor.Join("any id will do");
+  loop.RunFor(0.2);
+  EXPECT_FALSE(impostor.Seat());
+  EXPECT_EQ(client->GetPlayer()->username, "Player");
+
   // His old connection is found dead only after he is back.
   TestClient& back = JoinAsPeer("bob");
   peer.Disconnect();
