@@ -115,9 +115,11 @@ TEST_F(LoaderTest, PacksAreListedInOrderAndDrawByTheirOdds) {
         {"cards/c.json", R"({"levels": [{"id": "in", "packs": ["b"]}, {"id": "out"}]})"},
         {"packs/p.json", R"({"levels": [{"id": "c", "sort_order": 1}, {"id": "z", "available": false},
            {"id": "b", "sort_order": 1, "rarities_1st": [{"rarity": "rare"}],
-            "rarities": [{"rarity": "common", "probability": 3}, {"rarity": "rare", "probability": 1}]}]})"}});
-  EXPECT_THAT(IdsOf(PackData::GetAll()), ElementsAre("z", "b", "c"));
-  EXPECT_THAT(IdsOf(PackData::GetAllAvailable()), ElementsAre("b", "c"));
+            "rarities": [{"rarity": "common", "probability": 3}, {"rarity": "rare", "probability": 1}]},
+           {"id": "c", "title": "listed first"}]})"}});
+  EXPECT_THAT(IdsOf(PackData::GetAll()), ElementsAre("c", "z", "b", "c"));
+  EXPECT_THAT(IdsOf(PackData::GetAllAvailable()), ElementsAre("c", "b", "c"));
+  EXPECT_EQ(PackData::Get("c")->title, "listed first");
   const PackData* pack = PackData::Get("b");
   EXPECT_THAT(IdsOf(CardData::GetAll(pack)), ElementsAre("in"));
 

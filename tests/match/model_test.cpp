@@ -32,6 +32,13 @@ TEST(Slots, Geometry) {
   EXPECT_TRUE(Slot(3, 1, 7).IsValid());
   EXPECT_FALSE(Slot(6, 1, 0).IsValid() || Slot(1).IsValid());
   EXPECT_FALSE(Slot(std::numeric_limits<int>::min(), 1, 0).IsInDistanceStraight(Slot(1, 1, 0), 5));
+
+  Random::Seed(7);
+  const Slot drawn = Slot::GetRandom(1);
+  const int next = Random::Next(1000);
+  Random::Seed(7);
+  EXPECT_EQ(drawn, Slot(Random::Next(Slot::x_min, Slot::x_max + 1), 1, 1));
+  EXPECT_EQ(Random::Next(1000), next) << "a board of one row needs no draw for the row";
 }
 
 TEST(GameSettingsRecord, OnTheWireSeatsFollowTheModeAndTheGroupStaysHome) {

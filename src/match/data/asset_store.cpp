@@ -97,13 +97,17 @@ void AssetStore::Declare(const Source& source) {
   unread_.push_back([asset, source] { AssetReader(source.file.string()).ReadMembers(source.members, *asset, ""); });
 
   Registry<Kind>::list_.push_back(asset.get());
-  if (!asset->id.empty() && !Registry<Kind>::Get(asset->key)) {
-    std::vector<const Kind*>& dict = Registry<Kind>::dict_;
-    dict.resize(std::max(dict.size(), asset->key.index() + 1));
-    dict[asset->key.index()] = asset.get();
-  } else if (std::is_same_v<T, CardData>) {
-    Log::Info("Issue on adding {}", asset->id);
-  }
+  if (!Index<Kind>(asset.get()) && std::is_same_v<T, CardData>) Log::Info("Issue on adding {}", asset->id);
+}
+
+// Whether the asset is the first with its id, and so the one that Get finds.
+template <class Kind>
+bool AssetStore::Index(const Kind* asset) {
+  if (asset->id.empty() || Registry<Kind>::Get(asset->key)) return false;
+  std::vector<const Kind*>& dict = Registry<Kind>::dict_;
+  dict.resize(std::max(dict.size(), asset->key.index() + 1));
+  dict[asset->key.index()] = asset;
+  return true;
 }
 
 void AssetStore::DeclareDeck(const Source& source) {
@@ -113,9 +117,12 @@ void AssetStore::DeclareDeck(const Source& source) {
   Declare<DeckData>(source);
 }
 
+// Get finds the first in the new order, among assets that share an id.
 template <class Kind>
 void AssetStore::Sort(auto sort_key) {
   std::ranges::stable_sort(Registry<Kind>::list_, {}, sort_key);
+  Registry<Kind>::dict_.clear();
+  for (const Kind* asset : Registry<Kind>::list_) Index(asset);
 }
 
 void AssetStore::Load(const fs::path& root) {

@@ -41,6 +41,8 @@ class AssetStore {
   void DeclareDeck(const Source& source);
 
   template <class Kind>
+  static bool Index(const Kind* asset);
+  template <class Kind>
   void Sort(auto sort_key);
 
   std::vector<std::shared_ptr<void>> assets_;

@@ -28,7 +28,12 @@ std::span<const Slot> Slot::GetAll(int pid) {
   return std::span(all_slots).subspan(kPerSide * GetP(pid), kPerSide);
 }
 
-Slot Slot::GetRandom(int pid) { return {Random::Next(x_min, x_max + 1), Random::Next(y_min, y_max + 1), GetP(pid)}; }
+// On a board of one row only the column is drawn.
+Slot Slot::GetRandom(int pid) {
+  const int x = Random::Next(x_min, x_max + 1);
+  const int y = y_min < y_max ? Random::Next(y_min, y_max + 1) : y_min;
+  return {x, y, GetP(pid)};
+}
 
 Slot Slot::GetRandom() {
   Slot slot = GetRandom(0);
