@@ -128,6 +128,7 @@ TEST_F(Pipeline, TheDigestCoversTheSessionAndOnlyTheTokenOutlastsARun) {
   CardGameApiHandler::SetConfig();
   EXPECT_EQ(ApiServices::GenerateXapiKey(), "073303253c4068c66c046994266e4438");
   EXPECT_EQ(ApiServices::GetMD5("café"), "333027b148fc48b3494f9b895f9c857a");
+  EXPECT_EQ(ApiServices::GetMD5("a\U0001F0A1b"), "0166d849f21a9d699d896ea2a79a375f");  // One "?" for the card.
 
   CardGameApiHandler::LogOut();
   EXPECT_EQ(CardGameApiHandler::GetToken(), "");
