@@ -54,8 +54,16 @@ std::string ApiServices::GenerateXapiKey() {
 }
 
 std::string ApiServices::GetMD5(std::string_view input) {
+  const std::u16string units = Text::ToUtf16(input);
   std::string ascii;
-  for (const char16_t unit : Text::ToUtf16(input)) ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
+  for (std::size_t at = 0; at < units.size(); ++at) {
+    const char16_t unit = units[at];
+    ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
+    // A character beyond the first 65536 takes two units, and is still one character.
+    const bool pair =
+        unit >= 0xD800 && unit < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 && units[at + 1] < 0xE000;
+    if (pair) ++at;
+  }
   return Md5Hex(ascii);
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "accounts/authenticator_api.h"
+#include "accounts/authenticator_local.h"
 #include "engine/io/key_value_store.h"
 #include "support/io/io_fixture.h"
 #include "support/standin/stand_in.h"
@@ -62,6 +63,29 @@ TEST_F(WebAccountTest, RegistersRestartsAndSignsOutWithoutLoggingASecret) {
     EXPECT_FALSE(log.Contains(secret)) << secret;
     EXPECT_THAT(services.Output(), testing::Not(testing::HasSubstr(secret)));
   }
+}
+
+// The session and the record are the client's; only a sign-in by password brings the permission level.
+TEST_F(WebAccountTest, OnlyAPasswordSignInGivesThePermissionLevel) {
+  EXPECT_TRUE(dynamic_cast<AuthenticatorLocal*>(Authenticator::Create(static_cast<AuthenticatorType>(3)).get()));
+  EXPECT_FALSE(loop.Await(auth->Login("ann"))) << "a web account needs a password";
+  auth->LoginTest("Player");
+  EXPECT_EQ(auth->GetUsername(), "Player");
+  EXPECT_FALSE(auth->IsSignedIn());
+  EXPECT_EQ(auth->GetPermission(), 0);
+
+  RegisterAnn();
+  EXPECT_EQ(auth->Username(), "ann");
+  EXPECT_EQ(auth->GetPermission(), 1);
+  Launch();
+  ASSERT_TRUE(loop.Await(auth->RefreshLogin()));
+  EXPECT_TRUE(auth->IsConnected());
+  EXPECT_EQ(auth->GetPermission(), 0) << "renewed, not signed in by password";
+  ASSERT_TRUE(loop.Await(auth->Login("ann", kPassword)));
+  EXPECT_EQ(auth->GetPermission(), 1);
+  auth->Logout();
+  EXPECT_EQ(auth->GetPermission(), 0);
+  EXPECT_EQ(auth->GetUsername(), "");
 }
 
 TEST_F(WebAccountTest, TheBackEndSendsEveryFieldOfTheRecord) {

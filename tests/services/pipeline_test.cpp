@@ -128,6 +128,7 @@ TEST_F(Pipeline, TheDigestCoversTheSessionAndOnlyTheTokenOutlastsARun) {
   CardGameApiHandler::SetConfig();
   EXPECT_EQ(ApiServices::GenerateXapiKey(), "073303253c4068c66c046994266e4438");
   EXPECT_EQ(ApiServices::GetMD5("café"), "333027b148fc48b3494f9b895f9c857a");
+  EXPECT_EQ(ApiServices::GetMD5("a\U0001F0A1b"), "0166d849f21a9d699d896ea2a79a375f");  // One "?" for the card.
 
   CardGameApiHandler::LogOut();
   EXPECT_EQ(CardGameApiHandler::GetToken(), "");
@@ -146,6 +147,38 @@ TEST_F(Pipeline, SignInStoresTheSessionBetweenTheCallersTwoCallbacks) {
   EXPECT_THAT(raised, ElementsAre("old", "n3w"));
   EXPECT_EQ(ApiServices::Last_login + ApiServices::Key, "todayk3y");
   for (const char* secret : {"hunter2", "n3w", "k3y", "ann@"}) EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+// What the card services read: every field, an empty one too, in order; the bearer token only for the own list.
+TEST_F(Pipeline, TheCardServicesRequestsSendExactlyTheirFields) {
+  using testing::Pair;
+  server.On("*", {200, "{}"});
+  ApiServices::SetToken("t0ken");
+  CardGameApiHandler::Login("ann@example.org", "pw", "", Noting<KRV::Auth::Login::LoginData>(loop));
+  CardGameApiHandler::Register("ann", "ann@example.org", "pw", "pw2", "0x1",
+                               Noting<KRV::Auth::Register::RegisterData>(loop));
+  CardGameApiHandler::UserMythars(Noting<CardGame::UserMythars::UserMytharsData>(loop));
+  CardGameApiHandler::Mythars(3, Noting<CardGame::mythars::MytharsData>(loop));
+  loop.RunFor(3);
+  ASSERT_EQ(server.requests.size(), 4u);
+  std::ranges::sort(server.requests, {}, &RecordedRequest::target);
+
+  const RecordedRequest &list = server.requests[0], &login = server.requests[1], &join = server.requests[2],
+                        &own = server.requests[3];
+  EXPECT_EQ(list.target, "/cards/mythars?page=3&per_page=10&select=id,name,description,image,price");
+  EXPECT_EQ(login.method + " " + login.target, "POST /cards/users/auth/login");
+  EXPECT_THAT(login.Form(),
+              ElementsAre(Pair("email", "ann@example.org"), Pair("password", "pw"), Pair("wallet_address", "")));
+  EXPECT_EQ(join.target, "/cards/users/auth/register");
+  EXPECT_THAT(join.Form(), ElementsAre(Pair("name", "ann"), Pair("email", "ann@example.org"), Pair("password", "pw"),
+                                       Pair("password_confirmation", "pw2"), Pair("wallet_address", "0x1")));
+  EXPECT_EQ(own.target, "/cards/users/mythars-game");
+  EXPECT_EQ(own.Header("Authorization"), "Bearer t0ken");
+  EXPECT_THAT(own.Form(), IsEmpty());
+  for (const RecordedRequest* request : {&list, &login, &join}) {
+    EXPECT_EQ(request->Header("Authorization"), std::nullopt) << request->target;
+    EXPECT_EQ(request->Header("x-api-key"), std::nullopt) << request->target;
+  }
 }
 
 TEST_F(Pipeline, AnIncompleteSignInReplyIsNoSuccess) {
