@@ -111,7 +111,7 @@ TEST_F(DealtDecks, AChosenDeckKeepsItsCardsAndHeroAndIsFilledUp) {
   EXPECT_EQ(Soldiers(ids), 5) << "30% of the 16 places left";
 }
 
-TEST(SelectRandom, DrawsEachEntryOnceAtMost) {
+TEST_F(DealtDecks, SelectRandomDrawsEachEntryOnceAtMost) {
   const GenerateRandomDeck::Cards list(CardData::GetAll().begin(), CardData::GetAll().begin() + 5);
   EXPECT_TRUE(GenerateRandomDeck::SelectRandom(0, list).empty());
   EXPECT_TRUE(GenerateRandomDeck::SelectRandom(-2, list).empty());
