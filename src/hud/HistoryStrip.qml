@@ -36,7 +36,15 @@ TurnHistoryBar {
                     border.width: 3
                     border.color: line.hovered ? Theme.brassLight : root.is_opponent ? Theme.ember : Theme.tide
                 }
-                HoverTargetUI { id: tooltip; anchors.fill: parent; delay: 0.1; text_size: 26; box_height: 80 }
+                // It names players, whose names are theirs to choose.
+                HoverTargetUI {
+                    id: tooltip
+                    anchors.fill: parent
+                    delay: 0.1
+                    text_size: 26
+                    box_height: 80
+                    markup: false
+                }
             }
         }
     }

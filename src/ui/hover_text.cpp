@@ -25,6 +25,7 @@ void HoverTargetUI::SetHover(bool now) {
 void HoverTextBox::Show(HoverTargetUI* target) {
   current = target;
   for (Label* label : {text1.get(), text2.get()}) {
+    label->SetMarkup(target->markup);
     label->SetText(target->text);
     label->SetFontSize(target->text_size);
   }

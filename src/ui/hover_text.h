@@ -11,8 +11,9 @@ class HoverTargetUI : public Behaviour {
  public:
   HoverTargetUI() { hoverable = true; }
 
-  // In the game's markup.
+  // In the game's markup, unless `markup` is off: a text that holds names from outside is shown as it stands.
   DRAVIK_VALUE(std::string, text)
+  DRAVIK_VALUE(bool, markup, true)
   DRAVIK_VALUE(float, delay, 0.5f)
   DRAVIK_VALUE(int, text_size, 22)
   // Of the tooltip.

@@ -7,6 +7,7 @@
 #include "match/ai/ai_config.h"
 #include "match/data/content_data.h"
 #include "support/board/match_screen.h"
+#include "ui/hover_text.h"
 #include "ui/identity_ui.h"
 
 namespace DravikEngine::UI {
@@ -223,6 +224,8 @@ TEST_F(HudTest, ThePreviewExplainsCardsActionsAndOwnSecretsOnly) {
   CardOf(imp).AddAbility(AbilityData::Get("sow"));
   Seat(kMe).AddHistory(GameAction::Attack, &CardOf(imp), Seat(kFoe).cards_board[0]);
   Seat(kFoe).AddHistory(GameAction::PlayCard, Seat(kFoe).cards_board[0]);
+  Seat(kFoe).username = "<b>Ann</b><size=200>";
+  Seat(kMe).AddHistory(GameAction::AttackPlayer, &CardOf(imp), &Seat(kFoe));
   Seat(kMe).mana = 7;
   Deal();
   loop.RunFor(3);
@@ -237,8 +240,15 @@ TEST_F(HudTest, ThePreviewExplainsCardsActionsAndOwnSecretsOnly) {
   Point("own_history/action_0");
   EXPECT_TRUE(ShowsText("Spark Imp attacked Moss Tortoise"));
   EXPECT_TRUE(IsShown("preview/SPARK IMP"));
-  EXPECT_FALSE(IsShown("own_history/action_1"));
+  EXPECT_FALSE(IsShown("own_history/action_2"));
   Screenshot("hud_history");
+
+  // A name is shown as its player typed it.
+  Point("own_history/action_1");
+  const QQuickItem& words = HoverTextBox::Get()->text1->Item();
+  EXPECT_EQ(words.property("text").toString(), "Spark Imp attacked <b>Ann</b><size=200>");
+  EXPECT_EQ(words.property("textFormat").toInt(), Qt::PlainText);
+  Screenshot("hud_history_name");
 
   Point("other_frame/secret_0");
   EXPECT_FALSE(IsShown("preview"));

@@ -94,6 +94,7 @@ TEST_F(WidgetsTest, ATooltipOpensAfterItsDelayTowardTheCentreAndGoesWithItsTarge
   Load(R"(Item {
     Button { id: west; x: 100; y: 10; HoverTargetUI { anchors.fill: parent; text: "<b>Hero Power:</b> West" } }
     Button { id: east; x: 1700; y: 500; HoverTargetUI { anchors.fill: parent; text: "East" } }
+    Button { id: named; x: 100; y: 900; HoverTargetUI { anchors.fill: parent; text: "<b>Ann</b>"; markup: false } }
   })");
   Hover("west");
   loop.RunFor(0.4);
@@ -107,6 +108,17 @@ TEST_F(WidgetsTest, ATooltipOpensAfterItsDelayTowardTheCentreAndGoesWithItsTarge
   Find("east").Destroy();
   Settle();
   EXPECT_FALSE(ShowsText("East"));
+
+  // One box serves both kinds: a target of plain text shows its markup as it stands, and the next one has it again.
+  const QQuickItem& words = HoverTextBox::Get()->text1->Item();
+  Hover("named");
+  Settle();
+  EXPECT_EQ(words.property("text").toString(), "<b>Ann</b>");
+  EXPECT_EQ(words.property("textFormat").toInt(), Qt::PlainText);
+  Hover("west");
+  Settle();
+  EXPECT_NE(words.property("textFormat").toInt(), Qt::PlainText);
+  EXPECT_FALSE(words.property("text").toString().contains("<b>Ann"));
 }
 
 TEST_F(WidgetsTest, IconsAndBarsFollowTheirValues) {

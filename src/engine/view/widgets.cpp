@@ -71,6 +71,14 @@ void Label::SetText(std::string_view text) {
   Write("text", ToQt(MarkupToHtml(text)));
 }
 
+void Label::SetMarkup(bool markup) {
+  if (markup == Read("markup").toBool()) return;
+  Write("markup", markup);
+  if (markup) return;
+  markup_.clear();
+  Write("textFormat", static_cast<int>(Qt::PlainText));
+}
+
 Color Label::GetColor() const { return FromQml<Color>(Read("color")); }
 void Label::SetColor(Color color) { Write("color", ToQml(color)); }
 

@@ -38,6 +38,8 @@ class Label : public Widget {
   std::string GetText() const;
   void SetText(std::string_view text);
   void SetText(int number) { SetText(std::to_string(number)); }
+  // Whether the texts set after it may hold the game's markup.
+  void SetMarkup(bool markup);
   Color GetColor() const;
   void SetColor(Color color);
   void SetFontSize(int pixels);
