@@ -26,6 +26,8 @@ class AIPlayer;
 
 namespace DravikEngine::Server {
 
+struct GameServerRow;
+
 struct CommandEvent {
   std::uint16_t tag = 0;
   std::function<void(const ClientData&, SerializedData&)> callback;
@@ -166,8 +168,9 @@ class GameServer : public Owner {
   int nb_players = 0;
   std::unique_ptr<Game> game_data;
   std::unique_ptr<Gameplay::GameLogic> gameplay;
-  float expiration = 0;      // Seconds in all with nobody here, or after the end.
-  float win_expiration = 0;  // Seconds in all with one player alone in a running match.
+  float expiration = 0;                      // Seconds in all with nobody here, or after the end.
+  float win_expiration = 0;                  // Seconds in all with one player alone in a running match.
+  GameServerRow* diagnostics_row = nullptr;  // Set by GameServerData::Add.
   bool is_dedicated_server = false;
   ClientList players;  // By seat.
   ClientList connected_clients;

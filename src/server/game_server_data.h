@@ -10,22 +10,26 @@ namespace DravikEngine::Server {
 
 class GameServer;
 
+// One row of the table, copied from its match every frame.
+struct GameServerRow {
+  std::string game_uid;
+  int nb_players = 2;
+  float expiration = 0;
+  float win_expiration = 0;
+  bool is_dedicated_server = false;
+  ClientList players;
+  ClientList connected_clients;
+
+  // One line.
+  std::string Describe() const;
+};
+
 class GameServerData {
  public:
-  struct ServerData {
-    std::string game_uid;
-    int nb_players = 2;
-    float expiration = 0;
-    float win_expiration = 0;
-    bool is_dedicated_server = false;
-    ClientList players;
-    ClientList connected_clients;
+  using ServerData = GameServerRow;
 
-    // One line.
-    std::string Describe() const;
-  };
-
-  void Add(const GameServer& game);
+  // The match keeps a pointer to its row, so that the copy of every frame needs no look-up by id.
+  void Add(GameServer& game);
   void UpdateServerData(const GameServer& game);
   void RemoveMatch(const std::string& key) { allServers.erase(key); }
 
