@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/log.h"
 #include "engine/io/application.h"
 #include "engine/io/driver.h"
 #include "engine/io/http.h"
@@ -76,6 +77,16 @@ GameWindow::~GameWindow() {
   PollIo();
 }
 
-void GameWindow::Show() { window_->show(); }
+// How long a player looks at nothing, in the log of every start.
+void GameWindow::Show() {
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(window_.get(), &QQuickWindow::frameSwapped, window_.get(), [this, connection] {
+    QObject::disconnect(*connection);
+    const auto waited = std::chrono::steady_clock::now() - created_;
+    Log::Info("First frame {} ms after the start",
+              std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
+  });
+  window_->show();
+}
 
 }  // namespace DravikEngine

@@ -1,6 +1,7 @@
 // The application object and the window of a program that has one. Closing the window quits.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 class QGuiApplication;
@@ -18,6 +19,7 @@ class GameWindow {
   void Show();
 
  private:
+  std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
   std::unique_ptr<QGuiApplication> application_;
   std::unique_ptr<QQuickWindow> window_;
 };
