@@ -3,6 +3,7 @@
 
 #include "allocations.h"
 #include "match/data/gameplay_data.h"
+#include "support/ai/seated_match.h"
 #include "support/match/moves.h"
 
 namespace DravikEngine::Bench {
@@ -85,12 +86,14 @@ void Snapshot(benchmark::State& state) {
 }
 BENCHMARK(Snapshot)->Unit(benchmark::kMicrosecond);
 
-// Whole matches on the paced engine, with setting up and the listing of moves included.
+// Whole matches on the paced engine, with setting up and the listing of moves included. Random moves can reach a
+// position that neither seat ever leaves, so a match ends, as a seated one does, after its last turn.
 void RandomMatch(benchmark::State& state) {
   Random::Seed(1);
   double actions = 0;
   for (auto _ : state) {
-    for (RandomGame match; !match.game.HasEnded(); ++actions) match.MakeMove();
+    for (RandomGame match; !match.game.HasEnded() && match.game.turn_count <= Testing::SeatedMatch::kMostTurns; ++actions)
+      match.MakeMove();
   }
   state.counters["actions_per_second"] = Counter(actions, Counter::kIsRate);
   state.counters["actions_per_match"] = Counter(actions, Counter::kAvgIterations);

@@ -1,10 +1,12 @@
 // Random ids and picks, and list copies that reuse their destination's storage.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/random.h"
@@ -18,13 +20,17 @@ std::string GenerateRandomID(int min, int max);
 int GenerateRandomInt();
 std::uint64_t GenerateRandomUInt64();
 
-// Copying a match copies hundreds of short lists, most of them empty or of the same length as before.
+// Copying a match copies hundreds of short lists, most of them empty or of the same length as before. A longer list
+// of plain values that fits is copied in place, which costs less than std::vector's assignment, too large to inline.
 template <class T>
 void CloneList(const std::vector<T>& source, std::vector<T>& dest) {
-  if (source.size() != dest.size() || source.size() > 1) {
+  if (source.size() == dest.size() && source.size() <= 1) {
+    if (!source.empty()) dest.front() = source.front();
+  } else if (std::is_trivially_copyable_v<T> && source.size() <= dest.capacity()) {
+    dest.resize(source.size());
+    std::copy(source.begin(), source.end(), dest.begin());
+  } else {
     dest = source;
-  } else if (!source.empty()) {
-    dest.front() = source.front();
   }
 }
 

@@ -49,12 +49,6 @@ void Card::SetAbilities(const CardData* icard) {
   LookUpAbilities();
 }
 
-void Card::ClearOngoing() {
-  TraitsAndStatuses::ClearOngoing();
-  ClearOngoingAbility();
-  mana_ongoing = attack_ongoing = hp_ongoing = 0;
-}
-
 void Card::Clear() {
   ClearOngoing();
   Refresh();
@@ -80,12 +74,6 @@ void Card::RemoveAbility(const AbilityData* ability) {
   const auto found = ability ? std::ranges::find(abilities, ability->key) : abilities.end();
   if (found == abilities.end()) return;
   abilities.erase(found);
-  LookUpAbilities();
-}
-
-void Card::ClearOngoingAbility() {
-  if (abilities_ongoing.empty()) return;
-  abilities_ongoing.clear();
   LookUpAbilities();
 }
 

@@ -64,7 +64,12 @@ class Card : public CardValues, public TraitsAndStatuses {
   void SetAbilities(const CardData* icard);
 
   void Refresh() { exhausted = false; }
-  void ClearOngoing();
+  // Inline, since the rules engine clears every card in play after each change.
+  void ClearOngoing() {
+    TraitsAndStatuses::ClearOngoing();
+    ClearOngoingAbility();
+    mana_ongoing = attack_ongoing = hp_ongoing = 0;
+  }
   // Back to its definition. Only its slot stays.
   void Clear();
 
@@ -89,7 +94,11 @@ class Card : public CardValues, public TraitsAndStatuses {
   void AddAbility(const AbilityData* ability);
   void AddOngoingAbility(const AbilityData* ability);
   void RemoveAbility(const AbilityData* ability);
-  void ClearOngoingAbility();
+  void ClearOngoingAbility() {
+    if (abilities_ongoing.empty()) return;
+    abilities_ongoing.clear();
+    LookUpAbilities();
+  }
 
   // Its own, then the ongoing ones. No entry is null.
   const std::vector<const AbilityData*>& GetAbilities() const { return abilities_data; }

@@ -48,20 +48,6 @@ bool Game::IsPlayerSelectorTurn(const Player* player) const {
          selector_player_id == player->player_id;
 }
 
-Card* Game::GetCard(const Uid& uid) const {
-  for (const Player& player : players) {
-    if (Card* card = player.GetCard(uid)) return card;
-  }
-  return nullptr;
-}
-
-Card* Game::GetSlotCard(Slot slot) const {
-  for (const Player& player : players) {
-    if (Card* card = player.GetSlotCard(slot)) return card;
-  }
-  return nullptr;
-}
-
 Card* Game::GetEquipPartner(const Card* card) const {
   return card->Data()->IsEquipment() ? GetPlayer(card->player_id)->GetBearerCard(card) : GetCard(card->equipped_uid);
 }
@@ -103,7 +89,8 @@ bool Game::CanPlayCard(const Card* card, Slot slot, bool skip_cost) const {
 }
 
 bool Game::CanMoveCard(const Card* card, Slot slot, bool skip_cost) const {
-  return IsOnBoard(card) && card->CanMove(skip_cost) && IsFreeOwnSlot(card, slot);
+  // The slot first: it is the cheaper test, and most often the one that fails.
+  return card && IsFreeOwnSlot(card, slot) && card->CanMove(skip_cost) && IsOnBoard(card);
 }
 
 bool Game::CanAttackAtAll(const Card* attacker, const TraitsAndStatuses& target, bool skip_cost) const {

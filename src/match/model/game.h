@@ -100,7 +100,12 @@ class Game : public GameValues {
   bool IsPlayerActionTurn(const Player* player) const;
   bool IsPlayerSelectorTurn(const Player* player) const;
 
-  Card* GetCard(const Uid& uid) const;
+  Card* GetCard(const Uid& uid) const {
+    for (const Player& player : players) {
+      if (Card* card = player.GetCard(uid)) return card;
+    }
+    return nullptr;
+  }
   Card* GetBoardCard(const Uid& uid) const { return FindIn(&Player::cards_board, uid); }
   Card* GetEquipCard(const Uid& uid) const { return FindIn(&Player::cards_equip, uid); }
   Card* GetHandCard(const Uid& uid) const { return FindIn(&Player::cards_hand, uid); }
@@ -108,12 +113,21 @@ class Game : public GameValues {
   Card* GetDiscardCard(const Uid& uid) const { return FindIn(&Player::cards_discard, uid); }
   Card* GetSecretCard(const Uid& uid) const { return FindIn(&Player::cards_secret, uid); }
   Card* GetTempCard(const Uid& uid) const { return FindIn(&Player::cards_temp, uid); }
-  Card* GetSlotCard(Slot slot) const;
+  Card* GetSlotCard(Slot slot) const {
+    for (const Player& player : players) {
+      if (Card* card = player.GetSlotCard(slot)) return card;
+    }
+    return nullptr;
+  }
   // An equipment's bearer, or any other card's equipment.
   Card* GetEquipPartner(const Card* card) const;
 
-  bool IsOnBoard(const Card* card) const { return card && GetBoardCard(card->uid); }
-  bool IsEquipped(const Card* card) const { return card && GetEquipCard(card->uid); }
+  bool IsOnBoard(const Card* card) const {
+    return card && (IsInOwnPile(&Player::cards_board, *card) || GetBoardCard(card->uid));
+  }
+  bool IsEquipped(const Card* card) const {
+    return card && (IsInOwnPile(&Player::cards_equip, *card) || GetEquipCard(card->uid));
+  }
   bool IsInHand(const Card* card) const { return card && GetHandCard(card->uid); }
   bool IsInDeck(const Card* card) const { return card && GetDeckCard(card->uid); }
   bool IsInDiscard(const Card* card) const { return card && GetDiscardCard(card->uid); }
@@ -149,6 +163,13 @@ class Game : public GameValues {
       if (Card* card = FindCard(player.*pile, uid)) return card;
     }
     return nullptr;
+  }
+
+  // The rules mostly ask about a card that is where they look, in its owner's pile, where its pointer is found
+  // without reading any other card. Only a miss needs the search by uid, which also finds a copy's card.
+  bool IsInOwnPile(Pile Player::*pile, const Card& card) const {
+    const Player* owner = GetPlayer(card.player_id);
+    return owner && Player::HasCard(owner->*pile, &card);
   }
 
   bool IsFreeOwnSlot(const Card* card, Slot slot) const;

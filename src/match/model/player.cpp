@@ -31,13 +31,6 @@ const Pile* Player::GetPile(PileType type) const {
   }
 }
 
-Card* Player::GetSlotCard(Slot slot) const {
-  for (Card* card : cards_board) {
-    if (card->slot == slot) return card;
-  }
-  return nullptr;
-}
-
 Card* Player::GetBearerCard(const Card* equipment) const {
   for (Card* card : cards_board) {
     if (card->equipped_uid == equipment->uid) return card;

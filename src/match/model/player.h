@@ -76,7 +76,13 @@ class Player : public TraitsAndStatuses {
   Card* GetEquipCard(const Uid& uid) const { return FindCard(cards_equip, uid); }
   Card* GetDeckCard(const Uid& uid) const { return FindCard(cards_deck, uid); }
   Card* GetDiscardCard(const Uid& uid) const { return FindCard(cards_discard, uid); }
-  Card* GetSlotCard(Slot slot) const;
+  // Inline, as the listing of moves asks it for every slot of the board.
+  Card* GetSlotCard(Slot slot) const {
+    for (Card* card : cards_board) {
+      if (card->slot == slot) return card;
+    }
+    return nullptr;
+  }
   Card* GetBearerCard(const Card* equipment) const;
   bool IsOnBoard(const Card* card) const { return card && GetBoardCard(card->uid); }
   // The deck's card ids, as "a,b,a,".

@@ -63,7 +63,9 @@ struct Slot {
     return IsInRangeX(other, dist) && IsInRangeY(other, dist) && IsInRangeP(other, dist);
   }
 
-  bool operator==(const Slot&) const = default;
+  // Without a branch for each coordinate: the board's queries compare a slot with every card on it, and which
+  // coordinate differs is as good as random.
+  constexpr bool operator==(const Slot& other) const { return ((x ^ other.x) | (y ^ other.y) | (p ^ other.p)) == 0; }
   std::size_t GetHashCode() const { return (static_cast<std::size_t>(p) * 31 + y) * 31 + x; }
 
  private:
