@@ -81,6 +81,8 @@ class ScreenFixture : public IoFixture {
   void Release(MouseButton button = MouseButton::Left);
 
   QImage Grab();
+  // For drawing every frame, where Grab's extra drawings would be in the way.
+  OffscreenWindow& Window() { return window_; }
   // Writes NAME.png into the folder that DRAVIK_SCREENSHOTS names; does nothing without that variable.
   void Screenshot(const std::string& name);
 
