@@ -1,6 +1,7 @@
 #include "economy/tooltip_controller.h"
 
-#include "accounts/api_client.h"
+#include <fmt/format.h>
+
 #include "accounts/authenticator.h"
 #include "economy/charge_wallet_panel.h"
 #include "economy/payment.h"
