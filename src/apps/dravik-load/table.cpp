@@ -1,6 +1,7 @@
 #include "apps/dravik-load/table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "apps/bot/moves.h"
 #include "base/game_tool.h"
@@ -29,12 +30,21 @@ constexpr double kMischiefShare = 0.5;
 constexpr std::size_t kOversizedBytes = kMaxPayloadBytes;
 constexpr std::size_t kMostRubbishBytes = 300;
 
-// Names that the server listens to, and that it must not take rubbish for commands under.
-constexpr std::string_view kKnownNames[] = {"action", "matchmaking", "matchmaking_list", "match_list"};
+// Names that the server listens to besides "action".
+constexpr std::string_view kKnownNames[] = {"matchmaking", "matchmaking_list", "match_list"};
 
+// Commands that take a card, cut short; no command's code lies at or beyond the other.
+constexpr std::uint16_t kCutShort[] = {GameAction::PlayCard, GameAction::Attack, GameAction::SelectCard};
+constexpr int kShortestCard = 4;  // The count of its uid.
+constexpr int kNoCommand = 10'000;
+
+// Eight bytes a draw: a megabyte must not hold up the other tables for long.
 Bytes RandomBytes(std::size_t count) {
   Bytes bytes(count);
-  for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(Random::Bits());
+  for (std::size_t i = 0; i < count; i += sizeof(std::uint64_t)) {
+    const std::uint64_t draw = Random::Bits();
+    std::memcpy(bytes.data() + i, &draw, std::min(sizeof draw, count - i));
+  }
   return bytes;
 }
 
@@ -133,12 +143,25 @@ Task<bool> Table::Misbehave() {
   co_return co_await Rejoin(client);
 }
 
+// Never a command that could be carried out, which would change the match behind the table's back.
+Bytes MalformedCommand(std::size_t size) {
+  const bool cut_short = Random::Next(2) == 0;
+  const auto tag = cut_short ? Random::Pick(kCutShort) : static_cast<std::uint16_t>(Random::Next(kNoCommand, 1 << 16));
+  Bytes command = Bot::Encode(tag);
+  const Bytes rest = RandomBytes(cut_short ? Random::Next(kShortestCard) : size);
+  command.insert(command.end(), rest.begin(), rest.end());
+  return command;
+}
+
 void Table::SendRubbish(WireClient& client) {
   ++tally_.rubbish;
-  switch (Random::Next(3)) {
-    case 0: return client.Send(Random::Pick(kKnownNames), RandomBytes(Random::Next(kMostRubbishBytes)));
-    case 1: return client.Send(Random::Pick(kKnownNames), RandomBytes(kOversizedBytes));
-    default: return client.Send(UnknownName(), RandomBytes(Random::Next(kMostRubbishBytes)));
+  const std::size_t size = Random::Next(kMostRubbishBytes);
+  switch (Random::Next(5)) {
+    case 0: return client.Send("action", MalformedCommand(size));
+    case 1: return client.Send("action", MalformedCommand(kOversizedBytes - 2));
+    case 2: return client.Send(Random::Pick(kKnownNames), RandomBytes(size));
+    case 3: return client.Send(Random::Pick(kKnownNames), RandomBytes(kOversizedBytes));
+    default: return client.Send(UnknownName(), RandomBytes(size));
   }
 }
 
