@@ -115,6 +115,8 @@ class ApiClient : public Component {
   Task<LoginResponse> OpenSession(std::string url, std::string json_data);
   void AfterLogin(const LoginResponse& login_res);
   Task<bool> CheckSession(std::string url);
+  // Sends a match report again until the back end answers it.
+  Task<WebResponse> SendReport(std::string url, std::string json);
   Task<> ReportStart(AddMatchRequest match);
   Task<> ReportEnd(CompleteMatchRequest result);
 

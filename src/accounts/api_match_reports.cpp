@@ -7,6 +7,10 @@
 namespace DravikEngine {
 namespace {
 
+// A back end that is restarted, or cannot be reached for a while, still hears of every match.
+constexpr double kReportRetrySeconds = 5;
+constexpr double kReportPatienceSeconds = 3600;
+
 bool IsReported(const Game& game) { return game.settings.game_type == GameType::Multiplayer; }
 
 std::string NameAt(const Game& game, int seat) {
@@ -27,9 +31,20 @@ void ApiClient::EndMatch(const Game& game, int winner_id) {
   if (IsReported(game)) Start(ReportEnd({game.game_uid, NameAt(game, winner_id)}));
 }
 
+Task<WebResponse> ApiClient::SendReport(std::string url, std::string json) {
+  const double give_up = Time::Now() + kReportPatienceSeconds;
+  for (;;) {
+    WebResponse response = co_await SendPostRequest(url, json);
+    const bool unanswered = response.status == 0 || response.status >= 500;
+    if (!unanswered || Time::Now() > give_up) co_return response;
+    Log::Warning("The account back end did not answer {}; trying again in {} s", url, kReportRetrySeconds);
+    co_await WaitSeconds(kReportRetrySeconds);
+  }
+}
+
 Task<> ApiClient::ReportStart(AddMatchRequest match) {
   starts_under_way_.insert(match.tid);
-  const WebResponse response = co_await SendPostRequest(Url("/matches/add"), ApiTool::ToJson(match));
+  const WebResponse response = co_await SendReport(Url("/matches/add"), ApiTool::ToJson(match));
   starts_under_way_.erase(match.tid);
   Log::Info("Match Started! {}", Text::FromBool(response.success));
 }
@@ -37,7 +52,7 @@ Task<> ApiClient::ReportStart(AddMatchRequest match) {
 Task<> ApiClient::ReportEnd(CompleteMatchRequest result) {
   // The result of a match that is given up at once could overtake its start, and be refused.
   while (starts_under_way_.contains(result.tid)) co_await NextFrame();
-  const WebResponse response = co_await SendPostRequest(Url("/matches/complete"), ApiTool::ToJson(result));
+  const WebResponse response = co_await SendReport(Url("/matches/complete"), ApiTool::ToJson(result));
   Log::Info("Match Completed! {} winner is{}", Text::FromBool(response.success), result.winner);
 }
 

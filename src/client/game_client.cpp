@@ -117,8 +117,17 @@ void GameClient::OnConnectedToGame(SerializedData& sdata) {
   const MsgAfterConnected& msg = *sdata.Get<MsgAfterConnected>();
   Log::Info("OnConnectedToGame success={}", msg.success ? "True" : "False");
   player_id = msg.player_id;
+  const bool was_under_way = game_data && game_data->HasStarted() && !game_data->HasEnded();
   ReplaceCopy(msg.game_data.Received());
   if (!game_data) return;
+  // Sending the settings again would start a new match in its place, from the first turn.
+  if (was_under_way && !game_data->HasStarted()) {
+    Log::Warning("The server no longer has match {}", game_settings.game_uid);
+    match_lost_ = true;
+    MatchmakingResult::ClearStoreData();
+    Disconnect();
+    return onMatchLost();
+  }
   if (!FindPlayer(player_id) && !observe_mode) {
     SetObserverMode(observe_user);
     observe_mode = true;
@@ -139,6 +148,7 @@ void GameClient::SendGameSettings() {
 }
 
 void GameClient::WatchConnection() {
+  if (match_lost_) return;
   if (!game_data || game_data->state == GameState::Connecting) {
     timer += Time::Delta();
     if (timer > kStartTimeout) GiveUp();

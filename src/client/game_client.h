@@ -41,6 +41,8 @@ class GameClient : public Component, public Singleton<GameClient> {
 
   Event<> onConnectServer;
   Event<> onConnectGame;
+  // On coming back to a match that the server no longer has, as after its restart. The connection is closed.
+  Event<> onMatchLost;
   Event<int> onPlayerReady;
   Event<> onGameStart;
   Event<int> onGameEnd;  // The winner's seat, or -1.
@@ -162,6 +164,7 @@ class GameClient : public Component, public Singleton<GameClient> {
   bool observe_mode = false;
   int observe_player_id = 0;
   float timer = 0;
+  bool match_lost_ = false;
   std::map<std::uint16_t, RefreshEvent> registered_commands;
   std::vector<std::shared_ptr<Game>> replaced_copies_;  // Kept until the next frame for whoever still points into them.
 };

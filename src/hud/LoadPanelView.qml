@@ -11,7 +11,7 @@ LoadPanel {
 
     Backdrop { dim: 0.5 }
     Icon { anchors { centerIn: parent; verticalCenterOffset: -150 } name: "swords"; size: 220 }
-    Spinner { anchors { centerIn: parent; verticalCenterOffset: 50 } }
+    Spinner { anchors { centerIn: parent; verticalCenterOffset: 50 } visible: !root.lost }
     Heading { id: status; anchors { centerIn: parent; verticalCenterOffset: 170 } }
     Button {
         anchors { centerIn: parent; verticalCenterOffset: 300 }

@@ -14,6 +14,7 @@ void LoadPanel::OnBegin() {
   MatchClient().onConnectGame.Subscribe(*this, &LoadPanel::OnConnect);
   MatchClient().onPlayerReady.Subscribe(*this, &LoadPanel::OnReady);
   MatchClient().onGameStart.Subscribe(*this, &LoadPanel::OnStart);
+  MatchClient().onMatchLost.Subscribe(*this, &LoadPanel::OnMatchLost);
   SetLoadText("Connecting to server...");
 }
 
@@ -23,6 +24,12 @@ void LoadPanel::OnReady(int player_id) {
 
 void LoadPanel::SetLoadText(std::string_view text) {
   if (IsOnline()) load_txt->SetText(text);
+}
+
+void LoadPanel::OnMatchLost() {
+  set_lost(true);
+  Show();
+  SetLoadText("The match server was restarted, and this match is lost.");
 }
 
 bool LoadPanel::IsOnline() { return Client::GameClient::game_settings.IsOnline(); }

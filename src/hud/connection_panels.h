@@ -10,6 +10,8 @@ class LoadPanel : public UIPanel, public Singleton<LoadPanel> {
 
  public:
   DRAVIK_LINK(Label, load_txt)
+  // For looks: nothing is awaited any more.
+  DRAVIK_VALUE(bool, lost, false)
 
   // Only an online match shows it.
   void SetLoadText(std::string_view text);
@@ -22,6 +24,7 @@ class LoadPanel : public UIPanel, public Singleton<LoadPanel> {
   void OnConnect() { SetLoadText("Sending player data..."); }
   void OnReady(int player_id);
   void OnStart() { SetLoadText(""); }
+  void OnMatchLost();
 };
 
 class ConnectionPanel : public UIPanel, public Singleton<ConnectionPanel> {

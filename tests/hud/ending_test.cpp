@@ -254,6 +254,26 @@ TEST_F(EndingTest, OnlineAPlayerReturnsFromALostConnectionAndResigns) {
   LeaveBy("Continue");
 }
 
+TEST_F(EndingTest, OnlineAMatchThatARestartOfTheServerLostIsLeftForTheMenu) {
+  Testing::StandIn services;
+  Testing::MatchServer server{services, R"({"GameplayData": {"turn_duration": 900}})"};
+  SignIn(services);
+  GameClient::game_settings.game_type = GameType::Multiplayer;
+  const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
+  Testing::TestClient bob(services.Register("bob"));
+  bob.Connect();
+  ASSERT_TRUE(until([&] { return bob.IsConnected(); }));
+  bob.Join("test");
+  bob.PlayByItself(Deck());
+  LoadScene("Game");
+  ASSERT_TRUE(until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
+
+  server.Stop();
+  server.Start();
+  ASSERT_TRUE(until([&] { return ShowsText("The match server was restarted, and this match is lost."); }));
+  LeaveBy("load_panel/Leave");
+}
+
 TEST_F(EndingTest, AHostThatStillWaitsForAGuestCanLeave) {
   GameClient::game_settings.game_type = GameType::HostP2P;
   LoadScene("Game");

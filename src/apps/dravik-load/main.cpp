@@ -48,16 +48,21 @@ struct WaveReport {
   double reply_max_ms = 0;
   int matches_finished = 0;
   int matches_lost = 0;
+  int rubbish = 0;
+  int drop_outs = 0;
+  int cut_off = 0;
+  int seats_regained = 0;
   std::optional<ServerFigures> server;
   DRAVIK_FIELDS(idle_server, seconds_to_open, commands, replies_timed, reply_p50_ms, reply_p99_ms, reply_max_ms,
-                matches_finished, matches_lost, server)
+                matches_finished, matches_lost, rubbish, drop_outs, cut_off, seats_regained, server)
 };
 
 struct Report {
   int matches = 0;
   int seconds = 0;
+  int unruly_matches = 0;
   std::vector<WaveReport> waves;
-  DRAVIK_FIELDS(matches, seconds, waves)
+  DRAVIK_FIELDS(matches, seconds, unruly_matches, waves)
 };
 
 double Tenths(double value) { return std::round(value * 10) / 10; }
@@ -89,7 +94,9 @@ class LoadRun : public Owner {
   explicit LoadRun(const CommandLine& line)
       : waves_(line.Number("--waves", 1, 1, 100)),
         server_pid_(ServerPid(line)),
-        report_{line.Number("--matches", 100, 1, 10'000), line.Number("--seconds", 60, 1, 3600)} {}
+        report_{line.Number("--matches", 100, 1, 10'000), line.Number("--seconds", 60, 1, 3600)} {
+    report_.unruly_matches = report_.matches * line.Number("--unruly", 0, 0, 100) / 100;
+  }
 
   // Ends the program.
   Task<> Run() {
@@ -144,8 +151,9 @@ class LoadRun : public Owner {
     Tally tally;
     std::deque<Table> tables;
     const double began = Time::Now();
-    co_await ForEach(report_.matches,
-                     [&](int i) { return tables.emplace_back(accounts_[2 * i], accounts_[2 * i + 1], tally).Open(); });
+    co_await ForEach(report_.matches, [&](int i) {
+      return tables.emplace_back(accounts_[2 * i], accounts_[2 * i + 1], tally, i < report_.unruly_matches).Open();
+    });
     const double seconds_to_open = Tenths(Time::Now() - began);
 
     tally = {.matches_lost = tally.matches_lost};
@@ -163,6 +171,10 @@ class LoadRun : public Owner {
                          Percentile(tally.reply_ms, 1),
                          tally.matches_finished,
                          tally.matches_lost,
+                         tally.rubbish,
+                         tally.drop_outs,
+                         tally.cut_off,
+                         tally.seats_regained,
                          server};
   }
 
@@ -216,6 +228,7 @@ int main(int argc, char** argv) {
       .flags = {{"--matches", "N", "matches at one time (100)"},
                 {"--seconds", "S", "how long to measure once they all run (60)"},
                 {"--waves", "N", "how often to do so, letting the server empty in between (1)"},
+                {"--unruly", "PERCENT", "of the matches, whose players also drop out, come back and send rubbish (0)"},
                 {"--server-pid", "PID", "whose time and memory to measure (server.pid beside the settings)"}},
   };
   return DravikEngine::RunProgram(program, argc, argv, DravikEngine::Load::Run);

@@ -1,4 +1,5 @@
 // Table: two players who play one match after another on the server, at a fixed pace, and time its replies.
+// An unruly table's players also drop out and come back, and send messages that the server must put up with.
 #pragma once
 
 #include <array>
@@ -16,13 +17,17 @@ struct Tally {
   int matches_finished = 0;
   int matches_lost = 0;
   std::vector<double> reply_ms;  // Of commands that found their match idle.
+  int rubbish = 0;               // Malformed, oversized and unknown messages.
+  int drop_outs = 0;             // Of a player who then came back.
+  int cut_off = 0;               // Connections that the server closed.
+  int seats_regained = 0;
 };
 
 class Table : public Owner {
  public:
   static constexpr double kCommandSeconds = 4;
 
-  Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally);
+  Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally, bool unruly = false);
 
   // Ends when the first match has started, or is lost. Play then goes on by itself.
   Task<> Open();
@@ -36,12 +41,17 @@ class Table : public Owner {
   Task<bool> StartMatch();
   Task<> Play();
   void SendCommand(Game& game);
+  void SendRubbish(Bot::WireClient& client);
+  Task<bool> Rejoin(Bot::WireClient& client);
+  Task<bool> Misbehave();
   void OnMessage(const Bot::WireClient& client);
   bool AreConnected() const;
   void Lose(std::string_view why);
 
   std::array<Bot::WireClient, 2> clients_;
   Tally& tally_;
+  const bool unruly_;
+  std::string game_uid_;
   const Bot::WireClient* asker_ = nullptr;  // Whose command awaits its first reply.
   bool asked_when_idle_ = false;
   Clock::time_point asked_at_;

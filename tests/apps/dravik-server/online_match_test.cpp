@@ -165,6 +165,24 @@ TEST_F(OnlineMatch, APlayerWhoStaysAwayLoses) {
   EXPECT_THAT(RecordedWinners(), ElementsAre("bob"));
 }
 
+TEST_F(OnlineMatch, AMatchThatEndsWhileTheBackEndIsDownIsRecordedOnceItIsBack) {
+  StartServer();
+  TestClient& stays = Connect(services.Register("bob"));
+  TestClient& resigns = Connect(services.Register("cid"));
+  for (TestClient* player : {&resigns, &stays}) {
+    player->Join("duel");
+    ASSERT_TRUE(Eventually([&] { return player->Seat().has_value(); }));
+    player->SendSettings(Deck());
+  }
+  ASSERT_TRUE(Eventually([&] { return stays.Count(GameAction::GameStart) == 1; }));
+
+  services.Stop();
+  resigns.Command(GameAction::Resign);
+  ASSERT_TRUE(server->process().WaitForLine("did not answer"));
+  services.Start();
+  EXPECT_THAT(RecordedWinners(), ElementsAre("bob"));
+}
+
 TEST_F(OnlineMatch, AFalseTokenOrAnotherUsersNameIsNeverSeated) {
   StartServer();
   const StandIn::Account bob = services.Register("bob");

@@ -63,7 +63,7 @@ TEST_F(Operating, TheServersComeUpCarryALoadAndStopCleanly) {
 
   ChildProcess load(ProgramPath("dravik-load"),
                     {"--assets", ShippedAssets(), "--data-dir", temp.path() / "load", "--settings",
-                     home / "settings.json", "--matches", "2", "--seconds", "5"});
+                     home / "settings.json", "--matches", "2", "--seconds", "5", "--unruly", "50"});
   ASSERT_EQ(load.Wait(200), 0);
   const JsonValue wave = JsonValue::Parse(load.Output())["waves"].Items().at(0);
   EXPECT_GT(wave["commands"].AsInteger(), 0);
