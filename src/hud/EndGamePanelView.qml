@@ -75,26 +75,34 @@ EndGamePanel {
                 anchors.centerIn: parent
                 spacing: 110
 
-                RowLayout {
+                // What the match was played for, and beside it what reached the account: the one heads the
+                // other, so that an amount in both is not read as twice won.
+                ColumnLayout {
                     visible: prizes.text !== ""
-                    spacing: 28
+                    spacing: 8
 
-                    Icon { name: "trophy"; size: 84 }
-                    Label { id: prizes; visible: false }
-                    // The same lines without their carriage returns and the last break, which would take up room.
-                    Label {
-                        id: prize_lines
-                        text: prizes.text.trim().replace(/\r/g, "")
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideNone
-                        font.pixelSize: 34
-                        font.bold: true
+                    Caption { text: "The match's prize" }
+                    RowLayout {
+                        spacing: 28
+
+                        Icon { name: "trophy"; size: 84 }
+                        Label { id: prizes; visible: false }
+                        // The same lines without their carriage returns and the last break, which would take up room.
+                        Label {
+                            id: prize_lines
+                            text: prizes.text.trim().replace(/\r/g, "")
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideNone
+                            font.pixelSize: 34
+                            font.bold: true
+                        }
                     }
                 }
                 ColumnLayout {
                     visible: root.reward_loaded
                     spacing: 8
 
+                    Caption { text: "Added to your account" }
                     Gain { visible: root.target_coins > 0; icon: "coin"; text: "+" + root.target_coins + " coins" }
                     Gain { visible: root.target_xp > 0; icon: "xp"; text: "+" + root.target_xp + " XP" }
                     Label { id: experience; visible: text !== "" }

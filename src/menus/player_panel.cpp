@@ -195,6 +195,11 @@ void PlayerPanel::OnClickEditConfirm() {
   } else if (edit_mode_ == EditMode::Password && !password.empty() && password == user_password_confirm->GetText()) {
     const EditPasswordRequest request{user_password_prev->GetText(), password};
     Start(PostEdit(ApiClient::Url("/users/password/edit/"), ApiTool::ToJson(request)));
+  } else if (edit_mode_ == EditMode::Email) {
+    edit_error->SetText("Enter the new e-mail address");
+  } else if (edit_mode_ == EditMode::Password) {
+    // Nothing is sent, but a click must not seem to go unheard.
+    edit_error->SetText(password.empty() ? "Enter the new password twice" : "The new passwords don't match");
   }
 }
 

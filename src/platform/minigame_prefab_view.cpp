@@ -6,6 +6,7 @@
 #include "platform/mini_game.h"
 #include "platform/tournaments_controller.h"
 #include "startup/deep_links.h"
+#include "ui/notification_panel.h"
 
 namespace DravikEngine {
 namespace {
@@ -21,9 +22,14 @@ std::string spent_link_token;
 
 std::string LinkToken() { return ProcessDeepLinkMngr::Instance ? ProcessDeepLinkMngr::Instance->GetToken() : ""; }
 
+constexpr std::string_view kNoBrowser = "The Pellora page could not be opened: no web browser was found.";
+
 void OpenPanel(std::string_view redirect) {
-  Application::OpenURL(fmt::format("{}/thirdparty-login?token={}{}", Settings::Get<std::string>("platform_site_url"),
-                                   Text::EscapeUrl(MiniGame::GetToken()), redirect));
+  if (!Application::OpenURL(fmt::format("{}/thirdparty-login?token={}{}",
+                                        Settings::Get<std::string>("platform_site_url"),
+                                        Text::EscapeUrl(MiniGame::GetToken()), redirect)) &&
+      UI::NotificationPanel::Get())
+    UI::NotificationPanel::Get()->Show(std::string(kNoBrowser));
 }
 
 template <class T, class Count>
@@ -103,7 +109,8 @@ void MinigamePrefabView::EndSignIn(std::string_view message) {
 }
 
 void MinigamePrefabView::Register() {
-  Application::OpenURL(Settings::Get<API_Service::MiniGameConfig>("MiniGameConfig").RegisterUrl);
+  if (!Application::OpenURL(Settings::Get<API_Service::MiniGameConfig>("MiniGameConfig").RegisterUrl))
+    loginMessage->SetText(kNoBrowser);
 }
 
 void MinigamePrefabView::LogOut() {

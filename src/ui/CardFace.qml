@@ -20,6 +20,7 @@ CardUI {
     hp: hp_gem.label
     card_title: title
     card_text: rules
+    card_flavour: flavour
     stats: traits
     _cardLevel: stars
 
@@ -48,6 +49,17 @@ CardUI {
             color: Theme.ink
             font.pixelSize: 56
             font.weight: Font.DemiBold
+            lineHeight: 0.92
+        }
+        Label {
+            id: flavour
+            x: 142; y: 790; width: 572; height: 222
+            centered: true
+            fit: true
+            color: Theme.ink
+            opacity: 0.75
+            font.pixelSize: 46
+            font.italic: true
             lineHeight: 0.92
         }
         Picture { id: team; x: 692; y: 24; width: 140; height: 140 }

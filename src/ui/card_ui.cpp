@@ -1,6 +1,7 @@
 #include "ui/card_ui.h"
 
 #include "accounts/authenticator.h"
+#include "base/text.h"
 #include "match/data/card_data.h"
 #include "match/model/card.h"
 
@@ -63,6 +64,7 @@ void CardUI::ShowDefinition(const CardData& data, const VariantData* card_varian
   if (frame_image && variant) frame_image->SetSource(on_board ? variant->frame_board : variant->frame);
   if (card_title) card_title->SetText(QString::fromStdString(data.title).toUpper().toStdString());
   if (card_text) card_text->SetText(data.text);
+  if (card_flavour) card_flavour->SetText(Text::IsBlank(data.text) ? data.desc : "");
 
   ShowIf(data.IsCharacter(), attack_icon, attack);
   ShowIf(data.IsBoardCard() || data.IsEquipment(), hp_icon, hp);

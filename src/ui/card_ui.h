@@ -59,6 +59,8 @@ class CardUI : public Behaviour {
   DRAVIK_OPTIONAL_LINK(Label, cost)
   DRAVIK_OPTIONAL_LINK(Label, card_title)
   DRAVIK_OPTIONAL_LINK(Label, card_text)
+  // A card without rules text shows its flavour there, so that the box is not left bare.
+  DRAVIK_OPTIONAL_LINK(Label, card_flavour)
   DRAVIK_LINKS(TraitUI, stats)
   DRAVIK_OPTIONAL_LINK(CardUiLevel, _cardLevel)
   // It shows the picture and the frame that are made for the board.

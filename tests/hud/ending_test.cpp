@@ -91,6 +91,7 @@ TEST_F(EndingTest, AVictoryShowsThePrizesAndIsReportedOnce) {
   EXPECT_TRUE(IsShown("end_panel/Victory"));
   EXPECT_TRUE(IsShown("end_panel/Marta"));
   EXPECT_EQ(EndGamePanel::Get()->coins_text->GetText(), "100 XP\r\n15 ELO\r\n2 USDT\r\n");
+  EXPECT_TRUE(IsShown("end_panel/The match's prize"));
   EXPECT_EQ(CentreOf("end_panel/glow"), CentreOf("own_face"));
   EXPECT_FALSE(CachReward::LoadFromStore());
   Screenshot("hud_victory");

@@ -87,10 +87,18 @@ TEST_F(CardFaceTest, NoCardsWordsAreCutShort) {
   for (const CardData* card : CardData::GetAll()) {
     Face().SetCard(card, VariantData::GetDefault());
     Frames();
-    for (const Label* label : {Face().card_title.get(), Face().card_text.get()}) {
+    for (const Label* label : {Face().card_title.get(), Face().card_text.get(), Face().card_flavour.get()}) {
       EXPECT_FALSE(label->Item().property("truncated").toBool()) << card->id;
     }
   }
+}
+
+TEST_F(CardFaceTest, OnlyACardWithoutRulesShowsItsFlavour) {
+  const CardData& plain = *CardData::Get("Soldire_captain");
+  Face().SetCard(&plain, VariantData::GetDefault());
+  EXPECT_EQ(TextOf("flavour"), plain.desc);
+  Face().SetCard(CardData::Get("spark_imp"), VariantData::GetDefault());
+  EXPECT_EQ(TextOf("flavour"), "");
 }
 
 // Its screenshot "cards" is docs/cards.jpg.

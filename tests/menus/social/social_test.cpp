@@ -223,10 +223,13 @@ TEST_F(SocialTest, TheProfileChangesLooksEmailAndPassword) {
 
   ClickAndWait("account");
   Click("change_password");
+  ClickAndWait("editor/confirm");
+  EXPECT_EQ(TextOf("editor/error"), "Enter the new password twice");
   Type("previous_password", "a guess");
   Type("new_password", "a new secret");
   Type("repeated_password", "a new secre");
   ClickAndWait("editor/confirm");
+  EXPECT_EQ(TextOf("editor/error"), "The new passwords don't match");
   EXPECT_FALSE(log.Contains("/users/password/edit"));
   Type("repeated_password", "a new secret");
   ClickAndWait("editor/confirm");

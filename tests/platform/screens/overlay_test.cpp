@@ -1,6 +1,8 @@
 // The tournament overlay, driven by pointer and keys.
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "base/text.h"
 #include "engine/io/application.h"
 #include "engine/io/key_value_store.h"
@@ -82,6 +84,10 @@ TEST_F(OverlayWithStandIn, SignsInByFormAndRemembersTheToken) {
   EXPECT_EQ(KeyValueStore::GetInt("cuurentScore"), 12);
   Click("Create an account");
   EXPECT_THAT(opened_urls, ElementsAre(testing::EndsWith("/cards/register")));
+  const auto opener = std::exchange(Application::url_opener, [](const std::string&) { return false; });
+  Click("Create an account");
+  EXPECT_TRUE(ShowsText("no web browser was found"));
+  Application::url_opener = opener;
   SignInByForm("not the password");
   EXPECT_TRUE(ShowsText("UserName or Password is wrong. please try Again"));
   Screenshot("tournaments_form");
@@ -290,6 +296,20 @@ TEST_F(OverlayWithScript, TheWebPagesOpenWithTheEscapedToken) {
               ElementsAre("https://platform.example/thirdparty-login?token=a%26b&redirect=/panel/profile",
                           "https://platform.example/thirdparty-login?token=a%26b&redirect=/panel/wallets"));
   EXPECT_FALSE(log.Contains("a%26b"));
+}
+
+TEST_F(OverlayWithScript, APageThatNoBrowserOpensIsNotASilentClick) {
+  Load(R"(Item {
+    Button { text: "Hand over"; onClicked: overlay.ShowPanelForSetScore(12) }
+    TournamentOverlay { id: overlay }
+    NotificationPanelView {}
+  })");
+  Application::url_opener = [](const std::string&) { return false; };
+  List({});
+  Open();
+  Click("Wallet");
+  Settle();
+  EXPECT_TRUE(ShowsText("no web browser was found"));
 }
 
 TEST_F(OverlayWithScript, TheKeyboardTypesIntoItsFieldButStaysAwayOutsideBrowsers) {
