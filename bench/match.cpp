@@ -92,7 +92,8 @@ void RandomMatch(benchmark::State& state) {
   Random::Seed(1);
   double actions = 0;
   for (auto _ : state) {
-    for (RandomGame match; !match.game.HasEnded() && match.game.turn_count <= Testing::SeatedMatch::kMostTurns; ++actions)
+    for (RandomGame match; !match.game.HasEnded() && match.game.turn_count <= Testing::SeatedMatch::kMostTurns;
+         ++actions)
       match.MakeMove();
   }
   state.counters["actions_per_second"] = Counter(actions, Counter::kIsRate);
