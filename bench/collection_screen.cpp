@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <chrono>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "config/settings.h"
 #include "engine/io/http.h"
 #include "menus/main_menu.h"
+#include "screen_application.h"
 #include "startup/game_services.h"
 #include "support/io/loopback.h"
 #include "support/screen/screen_fixture.h"
@@ -28,22 +28,6 @@ constexpr int kMostFrames = 120;
 // About two screens a second.
 constexpr double kScrollPerFrame = 32;
 constexpr double kLayoutSlack = 0.5;
-
-// The harness makes its own application object that outlives main; this one ends with the benchmark.
-class Application {
- public:
-  Application() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Stage::PrepareProcess();
-    application_.emplace(argc_, argv_);
-  }
-
- private:
-  char name_[13] = "dravik-bench";
-  char* argv_[2] = {name_, nullptr};
-  int argc_ = 1;
-  std::optional<QGuiApplication> application_;
-};
 
 class CollectionScreen : public Testing::ScreenFixture {
  public:
@@ -113,7 +97,7 @@ class CollectionScreen : public Testing::ScreenFixture {
 // work and that of the frame that shows the set, without drawing; `frames` counts the frames from the reply to the
 // grid's request until then, and `reply_ms` the wait for that reply.
 void CollectionFilter(benchmark::State& state) {
-  const Application application;
+  const ScreenApplication application(/*own_data_folder=*/false);
   CollectionScreen screen;
   Toggle& toggle = *CollectionScreen::Panel().toggle_spell;
   double frames = 0, reply_seconds = 0;
@@ -150,7 +134,7 @@ BENCHMARK(CollectionFilter)->Unit(benchmark::kMillisecond)->Iterations(200)->Use
 // Down the grid and up again, drawing each frame and reading the picture back. It needs a display.
 void CollectionScroll(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("there is no display");
-  const Application application;
+  const ScreenApplication application(/*own_data_folder=*/false);
   CollectionScreen screen;
   QQuickItem& list = CollectionScreen::Panel().scroll_rect->Item();
   const double end = list.property("contentHeight").toDouble() - list.height();

@@ -1,9 +1,7 @@
 // The match screen with full boards and hands, on the in-app server.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include "client/game_client.h"
 #include "engine/io/data_folder.h"
@@ -11,6 +9,7 @@
 #include "engine/view/offscreen.h"
 #include "engine/view/stage.h"
 #include "match/data/data_loader.h"
+#include "screen_application.h"
 #include "server/game_server.h"
 #include "server/local/server_manager_local.h"
 
@@ -22,23 +21,6 @@ constexpr float kForEver = 1e9f;
 constexpr int kMostFramesToStart = 1200;
 // Long enough for the effects of the cards' arrival to end.
 constexpr int kFramesToSettle = 720;
-
-class Application {
- public:
-  Application() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Stage::PrepareProcess();
-    application_.emplace(argc_, argv_);
-    DataFolder::Open(data_.path().toStdString());
-  }
-
- private:
-  char name_[13] = "dravik-bench";
-  char* argv_[2] = {name_, nullptr};
-  int argc_ = 1;
-  std::optional<QGuiApplication> application_;
-  QTemporaryDir data_;
-};
 
 class FullTable {
  public:
@@ -93,7 +75,7 @@ class FullTable {
 };
 
 void MatchFrame(benchmark::State& state) {
-  const Application application;
+  const ScreenApplication application(/*own_data_folder=*/true);
   FullTable table;
   for (auto _ : state) table.Step();
 }
@@ -102,7 +84,7 @@ BENCHMARK(MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 // With the drawing, and reading the picture back. It needs a display.
 void MatchFrameDrawn(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("there is no display");
-  const Application application;
+  const ScreenApplication application(/*own_data_folder=*/true);
   FullTable table;
   table.window.Draw();
   for (auto _ : state) {
