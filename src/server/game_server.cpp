@@ -49,6 +49,16 @@ void GameServer::Update() {
   for (const auto& ai : ai_list) ai->Update();
 }
 
+void GameServer::PrefetchObjects() const {
+  __builtin_prefetch(game_data.get());
+  __builtin_prefetch(gameplay.get());
+  __builtin_prefetch(diagnostics_row);
+}
+
+void GameServer::PrefetchSeats() const {
+  for (const Player& player : game_data->players) __builtin_prefetch(&player.connected);
+}
+
 void GameServer::CountAbsence(float delta) {
   const int connected = CountConnectedClients();
   const bool ended = HasGameEnded();

@@ -85,6 +85,11 @@ class GameServer : public Owner {
   // Sends the whole match to everyone.
   void RefreshAll();
 
+  // Asks for the memory that Update reads first, so that a frame over many matches waits less for it. Each step
+  // reads only what the step before asked for: first the objects that this one points to, then the seats.
+  void PrefetchObjects() const;
+  void PrefetchSeats() const;
+
   static NetworkMessaging& Messaging() { return *NetworkMessaging::Get(); }
   static ClientId ServerID() { return kServerId; }
 

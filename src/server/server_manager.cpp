@@ -75,13 +75,21 @@ void ServerManager::OnFrame() {
   UserDatalist->Update();
 }
 
+// Every frame touches every match, whose state lies apart in memory. So the matches are taken in a list, and while
+// one is updated the memory of the next three is asked for, a step further for each.
 void ServerManager::UpdateGames() {
-  for (const auto& [uid, game] : game_list) {
+  update_order_.clear();
+  for (const auto& [uid, game] : game_list) update_order_.emplace_back(&uid, game.get());
+  for (std::size_t i = 0; i < update_order_.size(); ++i) {
+    if (i + 3 < update_order_.size()) __builtin_prefetch(update_order_[i + 3].second);
+    if (i + 2 < update_order_.size()) update_order_[i + 2].second->PrefetchObjects();
+    if (i + 1 < update_order_.size()) update_order_[i + 1].second->PrefetchSeats();
+    const auto& [uid, game] = update_order_[i];
     game->Update();
     gameServerData.UpdateServerData(*game);
     if (game->IsGameExpired()) {
-      Log::Info("gserver {} expiration passed ", uid);
-      game_remove_list.push_back(uid);
+      Log::Info("gserver {} expiration passed ", *uid);
+      game_remove_list.push_back(*uid);
     }
   }
   for (const std::string& uid : game_remove_list) {

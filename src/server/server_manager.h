@@ -89,6 +89,8 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;
   std::vector<std::string> GameServerUIDs;
   std::vector<std::string> game_remove_list;
+  std::vector<std::pair<const std::string*, GameServer*>>
+      update_order_;  // Of this frame's matches; kept to spare an allocation each frame.
   float login_timer = 0;
   float MaxTimeToRemoveDisconnectedUser = 15;
   std::optional<UserStateClass> UserDatalist;
