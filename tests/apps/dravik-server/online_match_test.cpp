@@ -69,6 +69,16 @@ class OnlineMatch : public IoTest {
 
   static UserDeckData Deck() { return UserDeckData(*DeckData::Get("starter_ember")); }
 
+  // Both join one match, seated in this order, and it starts.
+  [[nodiscard]] bool StartDuel(TestClient& first, TestClient& second) {
+    for (TestClient* player : {&first, &second}) {
+      player->Join("duel");
+      if (!Eventually([&] { return player->Seat().has_value(); })) return false;
+      player->SendSettings(Deck());
+    }
+    return Eventually([&] { return second.Count(GameAction::GameStart) == 1; });
+  }
+
   // What the stand-in has on record, once the match is complete there.
   std::vector<std::string> RecordedWinners() {
     std::vector<std::string> winners;
@@ -152,12 +162,7 @@ TEST_F(OnlineMatch, APlayerWhoStaysAwayLoses) {
   StartServer(R"({"ServerManager": {"MaxTimeToRemoveDisconnectedUser": 0.5}})");
   TestClient& stays = Connect(services.Register("bob"));
   TestClient& leaves = Connect(services.Register("cid"));
-  for (TestClient* player : {&leaves, &stays}) {
-    player->Join("duel");
-    ASSERT_TRUE(Eventually([&] { return player->Seat().has_value(); }));
-    player->SendSettings(Deck());
-  }
-  ASSERT_TRUE(Eventually([&] { return stays.Count(GameAction::GameStart) == 1; }));
+  ASSERT_TRUE(StartDuel(leaves, stays));
 
   leaves.Disconnect();
   ASSERT_TRUE(Eventually([&] { return stays.Count(GameAction::GameEnd) == 1; }));
@@ -169,12 +174,7 @@ TEST_F(OnlineMatch, AMatchThatEndsWhileTheBackEndIsDownIsRecordedOnceItIsBack) {
   StartServer();
   TestClient& stays = Connect(services.Register("bob"));
   TestClient& resigns = Connect(services.Register("cid"));
-  for (TestClient* player : {&resigns, &stays}) {
-    player->Join("duel");
-    ASSERT_TRUE(Eventually([&] { return player->Seat().has_value(); }));
-    player->SendSettings(Deck());
-  }
-  ASSERT_TRUE(Eventually([&] { return stays.Count(GameAction::GameStart) == 1; }));
+  ASSERT_TRUE(StartDuel(resigns, stays));
 
   services.Stop();
   resigns.Command(GameAction::Resign);
