@@ -39,6 +39,17 @@ class EndingTest : public Testing::MatchScreenTest {
     return account;
   }
 
+  // Ann is signed in for an online match, and bob waits in it, playing by himself.
+  [[nodiscard]] bool BobWaitsOnline(const Testing::StandIn& services, Testing::TestClient& bob) {
+    SignIn(services);
+    GameClient::game_settings.game_type = GameType::Multiplayer;
+    bob.Connect();
+    if (!loop.RunInRealTimeUntil([&] { return bob.IsConnected(); })) return false;
+    bob.Join("test");
+    bob.PlayByItself(Deck());
+    return loop.RunInRealTimeUntil([&] { return bob.Count(GameAction::PlayerReady) > 0; });
+  }
+
   // As the menu does for a quick match that found nobody.
   static void Register(const Testing::StandIn& services, const Testing::StandIn::Account& account) {
     ASSERT_EQ(services
@@ -225,15 +236,9 @@ TEST_F(EndingTest, TheWatchdogCoversTheMatchAndAtLastQuitsItOnce) {
 TEST_F(EndingTest, OnlineAPlayerReturnsFromALostConnectionAndResigns) {
   Testing::StandIn services;
   Testing::MatchServer server{services, R"({"GameplayData": {"turn_duration": 900}})"};
-  SignIn(services);
-  GameClient::game_settings.game_type = GameType::Multiplayer;
-  const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
   Testing::TestClient bob(services.Register("bob"));
-  bob.Connect();
-  ASSERT_TRUE(until([&] { return bob.IsConnected(); }));
-  bob.Join("test");
-  bob.PlayByItself(Deck());
-  ASSERT_TRUE(until([&] { return bob.Count(GameAction::PlayerReady) > 0; }));
+  ASSERT_TRUE(BobWaitsOnline(services, bob));
+  const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
 
   LoadScene("Game");
   EXPECT_TRUE(ShowsText("Connecting to server..."));
@@ -258,14 +263,9 @@ TEST_F(EndingTest, OnlineAPlayerReturnsFromALostConnectionAndResigns) {
 TEST_F(EndingTest, OnlineAMatchThatARestartOfTheServerLostIsLeftForTheMenu) {
   Testing::StandIn services;
   Testing::MatchServer server{services, R"({"GameplayData": {"turn_duration": 900}})"};
-  SignIn(services);
-  GameClient::game_settings.game_type = GameType::Multiplayer;
-  const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
   Testing::TestClient bob(services.Register("bob"));
-  bob.Connect();
-  ASSERT_TRUE(until([&] { return bob.IsConnected(); }));
-  bob.Join("test");
-  bob.PlayByItself(Deck());
+  ASSERT_TRUE(BobWaitsOnline(services, bob));
+  const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
   LoadScene("Game");
   ASSERT_TRUE(until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
 
