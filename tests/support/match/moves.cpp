@@ -1,20 +1,48 @@
 #include "support/match/moves.h"
 
+#include <array>
+#include <span>
+
 namespace DravikEngine::Testing {
 namespace {
 
 using Gameplay::GameLogic;
 
-void ListPlays(const Game& game, const Card* card, std::vector<Move>& moves) {
+// The acting seat's slots, looked at once for the whole listing: only a free slot can take a card that is played or
+// moves, and only a taken one can take equipment. Each move offered is still one that the rules allow.
+class OwnSlots {
+ public:
+  OwnSlots(const Game& game, int player_id) {
+    for (const Slot slot : Slot::GetAll(player_id)) {
+      if (game.IsCardOnSlot(slot)) {
+        slots_[--first_taken_] = slot;
+      } else {
+        slots_[free_count_++] = slot;
+      }
+    }
+  }
+  std::span<const Slot> Free() const { return {slots_.data(), free_count_}; }
+  std::span<const Slot> Taken() const { return {slots_.data() + first_taken_, slots_.size() - first_taken_}; }
+
+ private:
+  std::array<Slot, Slot::kPerSide> slots_;
+  std::size_t free_count_ = 0;
+  std::size_t first_taken_ = Slot::kPerSide;
+};
+
+void ListPlays(const Game& game, const OwnSlots& slots, const Card* card, std::vector<Move>& moves) {
   const auto offer = [&](Slot slot) {
     if (game.CanPlayCard(card, slot)) moves.push_back(Moves::Play(card, slot));
   };
   if (!game.GetPlayer(card->player_id)->CanPayMana(card)) return;
-  if (card->Data()->IsRequireTargetSpell()) {
+  const CardData& data = *card->Data();
+  if (data.IsRequireTargetSpell()) {
     for (const Player& player : game.players) offer(Slot(player.player_id));
     std::ranges::for_each(Slot::GetAll(), offer);
-  } else if (card->Data()->IsBoardCard() || card->Data()->IsEquipment()) {
-    std::ranges::for_each(Slot::GetAll(card->player_id), offer);
+  } else if (data.IsBoardCard()) {
+    std::ranges::for_each(slots.Free(), offer);
+  } else if (data.IsEquipment()) {
+    std::ranges::for_each(slots.Taken(), offer);
   } else {
     offer(Slot::None);
   }
@@ -26,13 +54,16 @@ void ListCasts(const Game& game, const Card* card, std::vector<Move>& moves) {
   }
 }
 
-void ListBoardMoves(const Game& game, const Card* card, std::vector<Move>& moves) {
-  const Player& opponent = *game.GetOpponentPlayer(card->player_id);
-  if (game.CanAttackTarget(card, &opponent)) moves.push_back(Moves::Attack(card, opponent));
-  for (const Card* target : opponent.cards_board) {
-    if (game.CanAttackTarget(card, target)) moves.push_back(Moves::Attack(card, target));
+void ListBoardMoves(const Game& game, const OwnSlots& slots, const Card* card, std::vector<Move>& moves) {
+  // Every attack needs an attacker that may attack at all, so most exhausted cards are done with at once.
+  if (card->CanAttack()) {
+    const Player& opponent = *game.GetOpponentPlayer(card->player_id);
+    if (game.CanAttackTarget(card, &opponent)) moves.push_back(Moves::Attack(card, opponent));
+    for (const Card* target : opponent.cards_board) {
+      if (game.CanAttackTarget(card, target)) moves.push_back(Moves::Attack(card, target));
+    }
   }
-  for (const Slot slot : Slot::GetAll(card->player_id)) {
+  for (const Slot slot : slots.Free()) {
     if (game.CanMoveCard(card, slot)) moves.push_back(Moves::MoveTo(card, slot));
   }
   ListCasts(game, card, moves);
@@ -78,8 +109,9 @@ void ListLegalMoves(const Game& game, std::vector<Move>& moves) {
   if (game.selector != SelectorType::None) return ListAnswers(game, moves);
 
   const Player& player = *game.GetActivePlayer();
-  for (const Card* card : player.cards_hand) ListPlays(game, card, moves);
-  for (const Card* card : player.cards_board) ListBoardMoves(game, card, moves);
+  const OwnSlots slots(game, player.player_id);
+  for (const Card* card : player.cards_hand) ListPlays(game, slots, card, moves);
+  for (const Card* card : player.cards_board) ListBoardMoves(game, slots, card, moves);
   for (const Card* card : player.cards_equip) ListCasts(game, card, moves);
   if (player.hero) ListCasts(game, player.hero, moves);
   moves.push_back(Moves::EndTurn());
