@@ -49,13 +49,6 @@ void Seed(std::uint64_t seed) { generator.Seed(seed); }
 
 std::uint64_t Bits() { return generator.Next(); }
 
-int Next(int min, int max) {
-  if (max <= min) return min;
-  // With 64 bits against a range of at most 32, the remainder's bias cannot be observed.
-  const auto range = static_cast<std::uint64_t>(std::int64_t{max} - min);
-  return static_cast<int>(min + static_cast<std::int64_t>(Bits() % range));
-}
-
 double Value() { return static_cast<double>(Bits() >> 11) * 0x1p-53; }
 
 float Range(float min, float max) { return static_cast<float>(min + (max - min) * Value()); }

@@ -12,8 +12,13 @@ void Seed(std::uint64_t seed);
 
 std::uint64_t Bits();
 
-// min <= result < max; min when the range is empty.
-int Next(int min, int max);
+// min <= result < max; min when the range is empty. Inline, so that a range the compiler knows costs no division.
+inline int Next(int min, int max) {
+  if (max <= min) return min;
+  // With 64 bits against a range of at most 32, the remainder's bias cannot be observed.
+  const auto range = static_cast<std::uint64_t>(std::int64_t{max} - min);
+  return static_cast<int>(min + static_cast<std::int64_t>(Bits() % range));
+}
 inline int Next(int count) { return Next(0, count); }
 
 // 0 <= result < 1.
