@@ -84,6 +84,8 @@ void Card::LookUpAbilities() {
       if (const AbilityData* ability = AbilityData::Get(id)) abilities_data.push_back(ability);
     }
   }
+  has_ongoing_ability_ = std::ranges::any_of(
+      abilities_data, [](const AbilityData* ability) { return ability->trigger == AbilityTrigger::Ongoing; });
 }
 
 const AbilityData* Card::GetAbility(AbilityTrigger trigger) const {

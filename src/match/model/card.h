@@ -50,6 +50,7 @@ class Card : public CardValues, public TraitsAndStatuses {
     GameTool::CloneList(source.abilities, dest.abilities);
     GameTool::CloneList(source.abilities_ongoing, dest.abilities_ongoing);
     GameTool::CloneList(source.abilities_data, dest.abilities_data);
+    dest.has_ongoing_ability_ = source.has_ongoing_ability_;
   }
   static std::unique_ptr<Card> CloneNew(const Card& source) { return std::make_unique<Card>(source); }
 
@@ -102,6 +103,8 @@ class Card : public CardValues, public TraitsAndStatuses {
 
   // Its own, then the ongoing ones. No entry is null.
   const std::vector<const AbilityData*>& GetAbilities() const { return abilities_data; }
+  // The rules ask this of every card in play after every change.
+  bool HasOngoingAbility() const { return has_ongoing_ability_; }
   const AbilityData* GetAbility(AbilityTrigger trigger) const;
   bool HasAbility(const AbilityData* ability) const;
   bool HasAbility(AbilityTrigger trigger) const { return GetAbility(trigger); }
@@ -126,7 +129,8 @@ class Card : public CardValues, public TraitsAndStatuses {
   void LookUpAbilities();
 
   std::vector<const AbilityData*> abilities_data;
-  std::size_t place_ = 0;  // In its owner's `cards_all`.
+  bool has_ongoing_ability_ = false;  // Whether one of `abilities_data` is ongoing.
+  std::size_t place_ = 0;             // In its owner's `cards_all`.
 };
 
 }  // namespace DravikEngine

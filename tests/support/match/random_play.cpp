@@ -52,6 +52,9 @@ void CheckAbilities(const Card& card) {
     const Id id = i < own ? card.abilities[i] : card.abilities_ongoing[i - own];
     Require(assets[i]->key == id, "a card's abilities are not those of its ids");
   }
+  const bool ongoing =
+      std::ranges::any_of(assets, [](const AbilityData* each) { return each->trigger == AbilityTrigger::Ongoing; });
+  Require(card.HasOngoingAbility() == ongoing, "a card does not know whether it has an ongoing ability");
 }
 
 void CheckPlayer(const Game& game, const Player& player) {
