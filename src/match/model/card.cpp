@@ -84,11 +84,12 @@ void Card::LookUpAbilities() {
       if (const AbilityData* ability = AbilityData::Get(id)) abilities_data.push_back(ability);
     }
   }
-  has_ongoing_ability_ = std::ranges::any_of(
-      abilities_data, [](const AbilityData* ability) { return ability->trigger == AbilityTrigger::Ongoing; });
+  triggers_ = 0;
+  for (const AbilityData* ability : abilities_data) triggers_ |= TriggerBit(ability->trigger);
 }
 
 const AbilityData* Card::GetAbility(AbilityTrigger trigger) const {
+  if (!MayHaveAbility(trigger)) return nullptr;
   const auto found = std::ranges::find(abilities_data, trigger, &AbilityData::trigger);
   return found == abilities_data.end() ? nullptr : *found;
 }

@@ -50,7 +50,7 @@ class Card : public CardValues, public TraitsAndStatuses {
     GameTool::CloneList(source.abilities, dest.abilities);
     GameTool::CloneList(source.abilities_ongoing, dest.abilities_ongoing);
     GameTool::CloneList(source.abilities_data, dest.abilities_data);
-    dest.has_ongoing_ability_ = source.has_ongoing_ability_;
+    dest.triggers_ = source.triggers_;
   }
   static std::unique_ptr<Card> CloneNew(const Card& source) { return std::make_unique<Card>(source); }
 
@@ -103,8 +103,12 @@ class Card : public CardValues, public TraitsAndStatuses {
 
   // Its own, then the ongoing ones. No entry is null.
   const std::vector<const AbilityData*>& GetAbilities() const { return abilities_data; }
-  // The rules ask this of every card in play after every change.
-  bool HasOngoingAbility() const { return has_ongoing_ability_; }
+  // False only when none of its abilities has this trigger: the rules ask this of every card in play after every
+  // change, and the answer costs no walk over the abilities. Two triggers whose numbers are 64 apart share a bit.
+  bool MayHaveAbility(AbilityTrigger trigger) const { return triggers_ & TriggerBit(trigger); }
+  static constexpr std::uint64_t TriggerBit(AbilityTrigger trigger) {
+    return std::uint64_t{1} << (static_cast<unsigned>(trigger) % 64);
+  }
   const AbilityData* GetAbility(AbilityTrigger trigger) const;
   bool HasAbility(const AbilityData* ability) const;
   bool HasAbility(AbilityTrigger trigger) const { return GetAbility(trigger); }
@@ -129,8 +133,8 @@ class Card : public CardValues, public TraitsAndStatuses {
   void LookUpAbilities();
 
   std::vector<const AbilityData*> abilities_data;
-  bool has_ongoing_ability_ = false;  // Whether one of `abilities_data` is ongoing.
-  std::size_t place_ = 0;             // In its owner's `cards_all`.
+  std::uint64_t triggers_ = 0;  // The bits of the triggers of `abilities_data`.
+  std::size_t place_ = 0;       // In its owner's `cards_all`.
 };
 
 }  // namespace DravikEngine

@@ -66,7 +66,7 @@ void GameLogic::UpdateOngoingCards() {
 }
 
 void GameLogic::UpdateOngoingAbilities(Player& player, Card* card) {
-  if (!card->HasOngoingAbility() || !card->CanDoAbilities()) return;
+  if (!card->MayHaveAbility(AbilityTrigger::Ongoing) || !card->CanDoAbilities()) return;
   // By index, since an ability may grant its own card another.
   for (std::size_t i = 0; i < card->GetAbilities().size(); ++i) {
     const AbilityData* ability = card->GetAbilities()[i];

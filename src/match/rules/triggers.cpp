@@ -24,11 +24,13 @@ void GameLogic::TriggerAbilityDelayed(const AbilityData* ability, Card* caster, 
 void GameLogic::TriggerWithEquipment(AbilityTrigger type, Card* caster, auto* triggerer) {
   if (!caster) return;
   const auto trigger = [&](Card* card) {
+    if (!card->MayHaveAbility(type)) return;
     for (const AbilityData* ability : card->GetAbilities()) {
       if (ability->trigger == type) TriggerCardAbility(ability, card, triggerer);
     }
   };
   trigger(caster);
+  if (caster->equipped_uid.empty()) return;
   if (Card* equipment = game_data->GetEquipCard(caster->equipped_uid)) trigger(equipment);
 }
 

@@ -52,9 +52,12 @@ void CheckAbilities(const Card& card) {
     const Id id = i < own ? card.abilities[i] : card.abilities_ongoing[i - own];
     Require(assets[i]->key == id, "a card's abilities are not those of its ids");
   }
-  const bool ongoing =
-      std::ranges::any_of(assets, [](const AbilityData* each) { return each->trigger == AbilityTrigger::Ongoing; });
-  Require(card.HasOngoingAbility() == ongoing, "a card does not know whether it has an ongoing ability");
+  std::uint64_t triggers = 0;
+  for (const AbilityData* ability : assets) triggers |= Card::TriggerBit(ability->trigger);
+  for (unsigned bit = 0; bit < 64; ++bit) {
+    Require(card.MayHaveAbility(static_cast<AbilityTrigger>(bit)) == ((triggers >> bit & 1) != 0),
+            "a card does not know which triggers its abilities have");
+  }
 }
 
 void CheckPlayer(const Game& game, const Player& player) {
