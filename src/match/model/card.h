@@ -46,11 +46,11 @@ class Card : public CardValues, public TraitsAndStatuses {
   // Allocates only where `dest` lacks room.
   static void Clone(const Card& source, Card& dest) {
     static_cast<CardValues&>(dest) = source;
+    dest.triggers_ = source.triggers_;
     TraitsAndStatuses::Clone(source, dest);
     GameTool::CloneList(source.abilities, dest.abilities);
     GameTool::CloneList(source.abilities_ongoing, dest.abilities_ongoing);
     GameTool::CloneList(source.abilities_data, dest.abilities_data);
-    dest.triggers_ = source.triggers_;
   }
   static std::unique_ptr<Card> CloneNew(const Card& source) { return std::make_unique<Card>(source); }
 
