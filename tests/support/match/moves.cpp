@@ -14,20 +14,22 @@ class OwnSlots {
  public:
   OwnSlots(const Game& game, int player_id) {
     for (const Slot slot : Slot::GetAll(player_id)) {
-      if (game.IsCardOnSlot(slot)) {
-        slots_[--first_taken_] = slot;
-      } else {
-        slots_[free_count_++] = slot;
-      }
+      Group& group = game.IsCardOnSlot(slot) ? taken_ : free_;
+      group.slots[group.count++] = slot;
     }
   }
-  std::span<const Slot> Free() const { return {slots_.data(), free_count_}; }
-  std::span<const Slot> Taken() const { return {slots_.data() + first_taken_, slots_.size() - first_taken_}; }
+  // Each in the order of Slot::GetAll.
+  std::span<const Slot> Free() const { return free_.View(); }
+  std::span<const Slot> Taken() const { return taken_.View(); }
 
  private:
-  std::array<Slot, Slot::kPerSide> slots_;
-  std::size_t free_count_ = 0;
-  std::size_t first_taken_ = Slot::kPerSide;
+  struct Group {
+    std::span<const Slot> View() const { return {slots.data(), count}; }
+    std::array<Slot, Slot::kPerSide> slots;
+    std::size_t count = 0;
+  };
+  Group free_;
+  Group taken_;
 };
 
 void ListPlays(const Game& game, const OwnSlots& slots, const Card* card, std::vector<Move>& moves) {
