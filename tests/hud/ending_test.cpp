@@ -31,6 +31,8 @@ class EndingTest : public Testing::MatchScreenTest {
 
   static UserDeckData Deck() { return UserDeckData(*DeckData::Get("starter_ember")); }
 
+  bool Until(const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); }
+
   Testing::StandIn::Account SignIn(const Testing::StandIn& services) {
     const auto account = services.Register("ann");
     GameServices::Provide();
@@ -39,15 +41,23 @@ class EndingTest : public Testing::MatchScreenTest {
     return account;
   }
 
+  // A match server with its services, and bob, who plays against ann there.
+  struct OnlineDuel {
+    Testing::StandIn services;
+    Testing::MatchServer server{services, R"({"GameplayData": {"turn_duration": 900}})"};
+    Testing::TestClient bob{services.Register("bob")};
+  };
+
   // Ann is signed in for an online match, and bob waits in it, playing by himself.
-  [[nodiscard]] bool BobWaitsOnline(const Testing::StandIn& services, Testing::TestClient& bob) {
-    SignIn(services);
+  [[nodiscard]] bool BobWaitsOnline(OnlineDuel& duel) {
+    SignIn(duel.services);
+    Testing::TestClient& bob = duel.bob;
     GameClient::game_settings.game_type = GameType::Multiplayer;
     bob.Connect();
-    if (!loop.RunInRealTimeUntil([&] { return bob.IsConnected(); })) return false;
+    if (!Until([&] { return bob.IsConnected(); })) return false;
     bob.Join("test");
     bob.PlayByItself(Deck());
-    return loop.RunInRealTimeUntil([&] { return bob.Count(GameAction::PlayerReady) > 0; });
+    return Until([&] { return bob.Count(GameAction::PlayerReady) > 0; });
   }
 
   // As the menu does for a quick match that found nobody.
@@ -234,44 +244,38 @@ TEST_F(EndingTest, TheWatchdogCoversTheMatchAndAtLastQuitsItOnce) {
 }
 
 TEST_F(EndingTest, OnlineAPlayerReturnsFromALostConnectionAndResigns) {
-  Testing::StandIn services;
-  Testing::MatchServer server{services, R"({"GameplayData": {"turn_duration": 900}})"};
-  Testing::TestClient bob(services.Register("bob"));
-  ASSERT_TRUE(BobWaitsOnline(services, bob));
-  const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
+  OnlineDuel duel;
+  ASSERT_TRUE(BobWaitsOnline(duel));
 
   LoadScene("Game");
   EXPECT_TRUE(ShowsText("Connecting to server..."));
-  ASSERT_TRUE(until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
+  ASSERT_TRUE(Until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
   EXPECT_TRUE(IsShown("other_frame/bob"));
-  bob.Command(GameAction::ChatMessage, MsgChat{0, "Hello"});
-  ASSERT_TRUE(until([&] { return IsShown("other_chat/Hello"); }));
+  duel.bob.Command(GameAction::ChatMessage, MsgChat{0, "Hello"});
+  ASSERT_TRUE(Until([&] { return IsShown("other_chat/Hello"); }));
 
   GameClient::Get()->Disconnect();
-  ASSERT_TRUE(until([&] { return IsShown("connection_panel"); }));
-  ASSERT_TRUE(until([&] { return !IsShown("connection_panel"); }));
+  ASSERT_TRUE(Until([&] { return IsShown("connection_panel"); }));
+  ASSERT_TRUE(Until([&] { return !IsShown("connection_panel"); }));
 
   Click("menu_button");
   Settle();
   EXPECT_FALSE(IsShown("Restart"));
   Click("Resign");
-  ASSERT_TRUE(until([&] { return IsShown("end_panel/Defeat") && ShowsText("+40 XP"); }));
+  ASSERT_TRUE(Until([&] { return IsShown("end_panel/Defeat") && ShowsText("+40 XP"); }));
   EXPECT_FALSE(log.Contains("AIp2pMatchComplete"));
   LeaveBy("Continue");
 }
 
 TEST_F(EndingTest, OnlineAMatchThatARestartOfTheServerLostIsLeftForTheMenu) {
-  Testing::StandIn services;
-  Testing::MatchServer server{services, R"({"GameplayData": {"turn_duration": 900}})"};
-  Testing::TestClient bob(services.Register("bob"));
-  ASSERT_TRUE(BobWaitsOnline(services, bob));
-  const auto until = [&](const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); };
+  OnlineDuel duel;
+  ASSERT_TRUE(BobWaitsOnline(duel));
   LoadScene("Game");
-  ASSERT_TRUE(until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
+  ASSERT_TRUE(Until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
 
-  server.Stop();
-  server.Start();
-  ASSERT_TRUE(until([&] { return ShowsText("The match server was restarted, and this match is lost."); }));
+  duel.server.Stop();
+  duel.server.Start();
+  ASSERT_TRUE(Until([&] { return ShowsText("The match server was restarted, and this match is lost."); }));
   LeaveBy("load_panel/Leave");
 }
 
