@@ -20,6 +20,9 @@ namespace {
 constexpr float kPlayLine = 0.25f;
 constexpr float kPlayedCardGrace = 0.7f;
 constexpr float kRefocusDelay = 0.2f;
+// How far, in the hand's units, a held card must travel before letting it go can play it. A finger that taps a raised
+// card stays well within this, and the raised card may already stand above the play line.
+constexpr float kTapSlop = 24;
 
 constexpr Vec2 kDrawnFrom{0, -100};
 constexpr Vec2 kRaised{0, 40};
@@ -94,6 +97,7 @@ void HandCard::OnFrame() {
   card_ui->SetCard(card);
   card_ui->SetCardExtraData(_ismine);
   card_glow->SetActive(IsFocus() || drag);
+  if (drag) NoteTravel();
   const Player* owner = game->GetPlayer(card->player_id);
   set_affordable(game->IsPlayerActionTurn(owner) && owner->CanPayMana(card));
 
@@ -126,6 +130,10 @@ void HandCard::Lean() {
   prev_pos = Lerp(prev_pos, position, delta);
 }
 
+void HandCard::NoteTravel() {
+  travelled = travelled || Distance(Parent()->ScreenToLocal(Pointer::Position()), press_pos) > kTapSlop;
+}
+
 // A card that needs a target stays near the hand, and the aiming line does the pointing.
 Vec2 HandCard::GetTargetPosition() const {
   const Vec2 pointer = Parent()->ScreenToLocal(Pointer::Position());
@@ -145,15 +153,18 @@ void HandCard::OnMouseDownCard() {
   if (UI::GameUI::IsOverUILayer("UI")) return;
   UnselectAll();
   drag = true;
+  travelled = false;
+  press_pos = Parent()->ScreenToLocal(Pointer::Position());
   selected = true;
   PlayerControls::Get()->UnselectAll();
   AudioTool::Get()->PlaySFX("hand_card", AssetData::Get()->hand_card_click_audio);
 }
 
 void HandCard::OnMouseUpCard() {
-  const bool dragged = std::exchange(drag, false);
+  const bool held = std::exchange(drag, false);
   if (IsRemoved()) return;  // A card that goes while it is held is let go too.
-  if (dragged && GameCamera::Get()->MouseToPercent(Pointer::Position()).y > kPlayLine) {
+  if (held) NoteTravel();
+  if (held && travelled && GameCamera::Get()->MouseToPercent(Pointer::Position()).y > kPlayLine) {
     TryPlayCard(GameBoard::Get()->RaycastMouseBoard());
   } else {
     HandCardArea::Get()->SortCards();

@@ -62,6 +62,8 @@ class HandCard : public Behaviour, public Listed<HandCard> {
   Vec2 GetTargetPosition() const;
   void Glide();
   void Lean();
+  // Whether the held card has left the place where it was pressed: only then is it a drag that plays it.
+  void NoteTravel();
 
   Uid card_uid;
   float start_scale = 1;
@@ -72,6 +74,8 @@ class HandCard : public Behaviour, public Listed<HandCard> {
   float focus_timer = 0;
   bool focus = false;
   bool drag = false;
+  bool travelled = false;
+  Vec2 press_pos;
   bool selected = false;
   bool _ismine = false;
   Vec2 shown_tilt_;

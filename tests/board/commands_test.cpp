@@ -111,6 +111,35 @@ TEST_F(Commands, ACardIsPlayedOnlyAboveTheLowestQuarterAndIsSortedBelowIt) {
   EXPECT_TRUE(Match().GetSecretCard(first));
 }
 
+// A tap raises a card so far that its top stands above the play line; a second tap there only lowers it again.
+TEST_F(Commands, ATapOnARaisedCardNeverPlaysItAndADragDoes) {
+  OpenTable();
+  const Uid secret = Hand(kMe, "undertow");
+  Deal();
+  Click(ViewOf(secret));
+  Settle();
+  ASSERT_EQ(HandCard::GetFocus(), &ViewOf(secret));
+  const Vec2 top_edge{CentreOf(ViewOf(secret)).x, 1080 * 0.73f};
+
+  for (const Vec2 wobble : {Vec2{}, Vec2{6, -8}}) {
+    MoveTo(top_edge);
+    Press();
+    ASSERT_EQ(HandCard::GetDrag(), &ViewOf(secret));
+    MoveTo(top_edge + wobble);
+    Release();
+    Resolve();
+    EXPECT_TRUE(Seat(kMe).GetHandCard(secret));
+  }
+
+  Hover(ViewOf(secret));
+  Press();
+  MoveTo(top_edge + Vec2{0, -200});
+  MoveTo(top_edge);
+  Release();
+  Resolve();
+  EXPECT_TRUE(Match().GetSecretCard(secret));
+}
+
 TEST_F(Commands, ASpellNeedsItsTargetAndNeverFallsOnItsOwnerByDefault) {
   OpenTable();
   const Uid lance = Hand(kMe, "fire_lance");
