@@ -76,7 +76,8 @@ float CardPreviewUI::GetDelay() const {
 void CardPreviewUI::ShowCard(const Card& card) {
   const CardData& data = *card.Data();
   card_ui->SetCard(&data, card.Variant());
-  const std::string text = (Text::IsBlank(data.desc) ? "" : data.desc + "\n\n") + data.GetAbilitiesDesc();
+  const bool flavour_told = Text::IsBlank(data.desc) || card_ui->ShowsFlavour();
+  const std::string text = (flavour_told ? "" : data.desc + "\n\n") + data.GetAbilitiesDesc();
   desc->SetText(Text::Trim(text));
 }
 

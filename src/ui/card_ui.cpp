@@ -55,6 +55,10 @@ void CardUI::SetCard(const Card* match_card) {
   RefreshCardsQuantities();
 }
 
+bool CardUI::ShowsFlavour() const {
+  return card_flavour && card && Text::IsBlank(card->text) && !Text::IsBlank(card->desc);
+}
+
 void CardUI::ShowDefinition(const CardData& data, const VariantData* card_variant) {
   card = &data;
   variant = card_variant;
@@ -64,7 +68,7 @@ void CardUI::ShowDefinition(const CardData& data, const VariantData* card_varian
   if (frame_image && variant) frame_image->SetSource(on_board ? variant->frame_board : variant->frame);
   if (card_title) card_title->SetText(QString::fromStdString(data.title).toUpper().toStdString());
   if (card_text) card_text->SetText(data.text);
-  if (card_flavour) card_flavour->SetText(Text::IsBlank(data.text) ? data.desc : "");
+  if (card_flavour) card_flavour->SetText(ShowsFlavour() ? data.desc : "");
 
   ShowIf(data.IsCharacter(), attack_icon, attack);
   ShowIf(data.IsBoardCard() || data.IsEquipment(), hp_icon, hp);

@@ -82,6 +82,8 @@ class CardUI : public Behaviour {
 
   const CardData* GetCard() const { return card; }
   const VariantData* GetVariant() const { return variant; }
+  // Whether the face itself carries the card's flavour line, so that nothing beside it need repeat that.
+  bool ShowsFlavour() const;
 
   // It takes presses once somebody listens; until then they pass to what holds it. A long press is a right click.
   Event<CardUI*> onClick;

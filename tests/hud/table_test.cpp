@@ -1,12 +1,15 @@
 // The HUD over a solo match: dialogs, frames, the turn, the preview and the chat.
 #include <QLocale>
 
+#include "engine/view/screen.h"
+#include "hud/card_preview.h"
 #include "hud/card_selector.h"
 #include "hud/game_ui.h"
 #include "hud/player_ui.h"
 #include "match/ai/ai_config.h"
 #include "match/data/content_data.h"
 #include "support/board/match_screen.h"
+#include "ui/card_ui.h"
 #include "ui/hover_text.h"
 #include "ui/identity_ui.h"
 
@@ -213,6 +216,7 @@ TEST_F(HudTest, ThePreviewExplainsCardsActionsAndOwnSecretsOnly) {
   OpenTable();
   const Uid imp = Board(kMe, "spark_imp");
   Board(kMe, "honeyclaw_bear");
+  const Uid recruit = Board(kMe, "Soldire_recruit");
   Board(kFoe, "moss_tortoise");
   const Uid witch = Hand(kMe, "rime_witch");
   for (const char* id : {"firestorm", "molten_axe", "war_drum"}) Hand(kMe, id);
@@ -261,6 +265,14 @@ TEST_F(HudTest, ThePreviewExplainsCardsActionsAndOwnSecretsOnly) {
 
   Point("own_power");
   EXPECT_TRUE(IsShown("preview/YSOLDE STARWAKE"));
+
+  // A card with no rules text carries its flavour on its face, and only there.
+  Click(ViewOf(recruit));
+  Settle();
+  const CardPreviewUI& preview = *Screen::Scene().Find<CardPreviewUI>();
+  EXPECT_EQ(preview.card_ui->card_flavour->GetText(), CardOf(recruit).Data()->desc);
+  EXPECT_FALSE(IsShown(preview.desc));
+  Screenshot("hud_preview_flavour");
 
   Click(ViewOf(witch));
   Settle();
