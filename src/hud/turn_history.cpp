@@ -16,7 +16,7 @@ std::string Describe(const ActionHistory& history) {
     case GameAction::Attack: return target ? " attacked " + target->Data()->title : "";
     case GameAction::AttackPlayer: {
       const Player* player = MatchClient().GetGameData()->GetPlayer(history.target_id);
-      return player ? " attacked " + player->username : "";
+      return player ? " attacked " + ShownName(*player) : "";
     }
     case GameAction::CastAbility: {
       const AbilityData* ability = AbilityData::Get(history.ability_id);

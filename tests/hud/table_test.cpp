@@ -316,9 +316,14 @@ TEST_F(HudTest, TheComputerGoesByItsDrawnNameOrElseByItsOwn) {
 
   AI::AIConfig::tempName = "Marta";
   AI::AIConfig::avatar = "fox";
-  Frames();
+  const Uid imp = Board(kMe, "spark_imp");
+  Seat(kMe).AddHistory(GameAction::AttackPlayer, &CardOf(imp), &Seat(kFoe));
+  Deal();
   EXPECT_EQ(frame.pname->GetText(), "Marta");
   EXPECT_EQ(frame.avatar->GetAvatar(), AvatarData::Get("fox"));
+  // The history names the seat as its frame does.
+  Point("own_history/action_0");
+  EXPECT_TRUE(ShowsText("Spark Imp attacked Marta"));
   AI::AIConfig::tempName.clear();
 }
 
