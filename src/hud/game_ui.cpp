@@ -40,14 +40,17 @@ void GameUI::OnBegin() {
   BlackPanel::Get()->Show(true);
   BlackPanel::Get()->Hide();
   quit_btn->SetText(GameClient::game_settings.IsOnlinePlayer() ? "Resign" : "Quit");
-  _connectionTest->ForceResign = [this] { OnClickQuit(); };
+  _connectionTest->ForceResign = [this] {
+    if (!MatchClient().HasEnded()) OnClickQuit();
+  };
 }
 
 void GameUI::OnFrame() {
   const GameClient& client = MatchClient();
   Game* game = client.GetGameData();
   const bool connecting = !game || game->state == GameState::Connecting;
-  const bool offline = (!connecting && !client.IsReady()) || _connectionTest->Isdisconnected;
+  // Once the match has ended there is nothing left to lose: the result and its way out stay in sight.
+  const bool offline = !client.HasEnded() && ((!connecting && !client.IsReady()) || _connectionTest->Isdisconnected);
   // A resignation sent into a dead connection may never have arrived.
   if (!offline && ConnectionPanel::Get()->IsVisible()) resigned_ = false;
   ConnectionPanel::Get()->SetVisible(offline);

@@ -243,6 +243,29 @@ TEST_F(EndingTest, TheWatchdogCoversTheMatchAndAtLastQuitsItOnce) {
   EXPECT_EQ(log.Count("AIp2pMatchComplete Completed!"), 1);
 }
 
+TEST_F(EndingTest, AConnectionLostAfterTheEndLeavesTheResultAndItsWayOut) {
+  Testing::StandIn services;
+  SignIn(services);
+  Testing::ScriptedHttpServer probe;
+  probe.On("*", {});
+  Settings::Overlay(R"({"connection_probe_url": ")" + probe.Url("/") + "\"}");
+  loop.frame_time = 0.1;
+  OpenTable();
+  EndWithDead({kFoe});
+
+  probe.On("*", Testing::ScriptedReply::Silence());
+  ASSERT_TRUE(loop.RunUntil([] { return GameUI::Get()->_connectionTest->Isdisconnected; }, 60));
+  GameClient::Get()->Disconnect();
+  // Longer than the watchdog waits before it gives a match up.
+  loop.RunFor(35);
+  EXPECT_EQ(loop.SceneName(), "Game");
+  EXPECT_FALSE(IsShown("connection_panel"));
+  EXPECT_TRUE(IsShown("end_panel/Victory"));
+  Screenshot("hud_victory_offline");
+  LeaveBy("Continue");
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Game", "Menu"}));
+}
+
 TEST_F(EndingTest, OnlineAPlayerReturnsFromALostConnectionAndResigns) {
   OnlineDuel duel;
   ASSERT_TRUE(BobWaitsOnline(duel));
