@@ -12,23 +12,53 @@ ChatUI {
     chat_field_area: canWrite ? field_area : null
     chat_field: canWrite ? chat_input : null
 
+    // Where no card ever stands: the opponent speaks in the strip between its hand and its row, beside its frame;
+    // oneself in the column of one's frame, above one's avatar. A long line shrinks to fit its place.
     ChatBubble {
         id: speech
-        x: 266
-        y: root.height / 2 + (root.is_opponent ? -122 : 122)
+
+        readonly property real padX: 22
+        readonly property real padY: 14
+        readonly property real maxWidth: root.is_opponent ? 1100 : 352
+        readonly property real maxHeight: root.is_opponent ? 104 : 166
+        // The top edge of the opponent's, and the bottom edge of one's own.
+        readonly property real edge: root.is_opponent ? root.height / 2 - 378 : root.height / 2 + 92
+
         msg_txt: words
         bubble: paper
 
-        Rectangle { x: -12; y: -14; width: 28; height: 28; rotation: 45; antialiasing: true; color: Theme.parchment }
         Rectangle {
             id: paper
-            y: -height / 2
-            width: Math.max(90, words.contentWidth + 48)
-            height: words.height + 36
+            x: root.is_opponent ? 392 : Math.max(24, 150 - width / 2)
+            y: root.is_opponent ? speech.edge : speech.edge - height
+            width: Math.max(90, words.contentWidth + 2 * speech.padX)
+            height: words.contentHeight + 2 * speech.padY
             radius: 22
             color: Theme.parchment
 
-            Label { id: words; x: 24; y: 18; width: 560; maximumLineCount: 6; color: Theme.ink; font.weight: Font.Medium }
+            Label {
+                id: words
+                x: speech.padX
+                y: speech.padY
+                width: speech.maxWidth - 2 * speech.padX
+                height: speech.maxHeight - 2 * speech.padY
+                verticalAlignment: Text.AlignTop
+                fit: true
+                minimumPixelSize: 18
+                color: Theme.ink
+                font.weight: Font.Medium
+            }
+        }
+        // Its tail points at the speaker's frame, or down at one's avatar.
+        Rectangle {
+            x: root.is_opponent ? paper.x - 12 : 150 - 14
+            y: root.is_opponent ? paper.y + 20 : speech.edge - 16
+            z: -1
+            width: 28
+            height: 28
+            rotation: 45
+            antialiasing: true
+            color: Theme.parchment
         }
     }
 

@@ -1,6 +1,7 @@
 // The HUD over a solo match: dialogs, frames, the turn, the preview and the chat.
 #include <QLocale>
 
+#include "board/opponent_hand.h"
 #include "engine/view/screen.h"
 #include "hud/card_preview.h"
 #include "hud/card_selector.h"
@@ -305,6 +306,48 @@ TEST_F(HudTest, ChatIsPlainTextInTheSpeakersBubbleForFiveSeconds) {
   Screenshot("hud_chat");
   Resolve();
   EXPECT_FALSE(IsShown("own_chat/speech"));
+}
+
+// Each side's bubble stands where no card can: a full table and both full hands, on a desktop and on a phone.
+TEST_F(HudTest, AChatBubbleCoversNoCardAtAnySize) {
+  OpenTable();
+  for (int i = 0; i < 5; ++i) {
+    Board(kMe, "honeyclaw_bear");
+    Board(kFoe, "moss_tortoise");
+  }
+  for (int i = 0; i < 10; ++i) {
+    Hand(kMe, "spark_imp");
+    Hand(kFoe, "ice_shard");
+  }
+  for (const int seat : {kMe, kFoe}) Put(seat, PileType::Secret, "undertow");
+  Deal();
+  const std::string line =
+      "Well played! That phoenix of yours came back three times, and every single time I was sure the table was mine. "
+      "Once more, with our own decks this time, friends?";
+  ASSERT_EQ(line.size(), 160);  // As much as the field takes.
+
+  const auto rect = [](const QQuickItem& item) { return item.mapRectToScene({0, 0, item.width(), item.height()}); };
+  std::vector<const Node*> cards;
+  for (const Node* card : Client::BoardCard::GetAll()) cards.push_back(card);
+  for (const Node* card : Client::HandCard::GetAll()) cards.push_back(card);
+  for (const Node* card : Client::HandCardBack::GetAll()) cards.push_back(card);
+  ASSERT_EQ(cards.size(), 30);
+
+  for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+    Resize(width, height);
+    Settle();
+    Client::GameClient::Get()->SendChatMsg(line);
+    // As the server passes on what the other seat says.
+    Client::GameClient::Get()->onChatMsg(kFoe, line);
+    loop.RunFor(1);
+    for (const char* bubble : {"own_chat/paper", "other_chat/paper"}) {
+      ASSERT_TRUE(IsShown(bubble));
+      const QRectF paper = rect(Find(bubble).Item());
+      EXPECT_GT(paper.height(), 0);
+      for (const Node* card : cards) EXPECT_FALSE(paper.intersects(rect(card->Item()))) << bubble << " at " << width;
+    }
+    Screenshot(fmt::format("hud_chat_{}x{}", width, height));
+  }
 }
 
 TEST_F(HudTest, TheComputerGoesByItsDrawnNameOrElseByItsOwn) {
