@@ -60,6 +60,7 @@ Item {
 
     MenuHeader {
         id: header
+        updating: main_menu.balances_stale
         onProfileClicked: player_panel.Show()
         onFriendsClicked: friend_panel.Show()
         onSettingsClicked: main_menu.OnClickSettings()

@@ -1,7 +1,6 @@
 // The grid and its filters. The deck builder is in deck_builder.cpp.
 #include "collection/collection_panel.h"
 
-#include "accounts/authenticator.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "collection/card_zoom_panel.h"
@@ -70,10 +69,7 @@ void CollectionPanel::RefreshFilters() {
 
 void CollectionPanel::RefreshStarterDeck() { StarterDeckPanel::Get()->OfferIfDue(); }
 
-Task<> CollectionPanel::Reload(std::function<void()> then) {
-  co_await Authenticator::Get()->LoadUserData();
-  then();
-}
+Task<> CollectionPanel::Reload(std::function<void()> then) { return Trade::Reload(std::move(then)); }
 
 void CollectionPanel::ReloadUser() {
   Start(Reload([this] {

@@ -1,6 +1,7 @@
 // What the shop, the deck builder and the pack opening share: prices, and the two ways to change a player's record.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,13 +31,21 @@ struct Result {
   bool success = false;
   // For the player. It is empty for a refusal that needs no words.
   std::string error;
-  // The back end's reply.
+  // The back end's reply, and its status: 0 when none came.
   std::string data;
+  std::int64_t status = 0;
 };
 
 // For a web account.
 Task<Result> Post(std::string url, std::string json);
 // For a local save. When the file cannot be written, the change is undone.
 Task<Result> ChangeSave(std::function<void(UserData&)> change);
+
+// After a change, reloads the player's record and calls `shown`. A reload that fails leaves the balances that were
+// shown untrue, so it is tried again, after longer and longer pauses, until one succeeds; `shown` is called after
+// each. It ends with its owner, or when the player signs out.
+Task<> Reload(std::function<void()> shown);
+// Whether such a reload is under way: until it succeeds the record may be out of date, or missing.
+bool IsReloading();
 
 }  // namespace DravikEngine::Trade

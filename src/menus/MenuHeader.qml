@@ -10,6 +10,8 @@ Item {
     property alias usernameLabel: username
     property alias usdtLabel: usdt.label
     property alias zktLabel: zkt.label
+    // While the balances are being brought up to date.
+    property bool updating: false
     default property alias tabs: tab_row.data
 
     signal profileClicked
@@ -26,8 +28,8 @@ Item {
             Column {
                 spacing: 6
 
-                Chip { id: usdt; iconName: "usdt"; width: Math.max(190, usdt.implicitWidth, zkt.implicitWidth); height: 46; label.font.pixelSize: 26 }
-                Chip { id: zkt; iconName: "zkt"; width: usdt.width; height: 46; label.font.pixelSize: 26 }
+                Chip { id: usdt; iconName: "usdt"; width: Math.max(190, usdt.implicitWidth, zkt.implicitWidth); height: 46; busy: root.updating; label.font.pixelSize: 26 }
+                Chip { id: zkt; iconName: "zkt"; width: usdt.width; height: 46; busy: root.updating; label.font.pixelSize: 26 }
             }
             RoundButton { id: friends_button; iconName: "friends"; onClicked: root.friendsClicked() }
             RoundButton { id: settings_button; iconName: "settings"; onClicked: root.settingsClicked() }

@@ -5,6 +5,7 @@
 #include "audio/audio_tool.h"
 #include "challenges/adventure_panel.h"
 #include "client/game_client.h"
+#include "collection/trade.h"
 #include "config/settings.h"
 #include "engine/io/application.h"
 #include "engine/io/key_value_store.h"
@@ -26,6 +27,7 @@ using Client::GameClientMatchmaker;
 constexpr int kFrameRate = 120;
 constexpr float kAmbienceVolume = 0.5f;
 constexpr double kFadeSeconds = 1;
+constexpr const char* kStaleBalance = "Updating...";
 
 std::string DeckKey() { return "dravik_deck_" + Authenticator::Get()->Username(); }
 
@@ -59,7 +61,17 @@ void MainMenu::OnBegin() {
 }
 
 void MainMenu::OnFrame() {
-  if (const UserDataPtr user = Authenticator::Get()->UserData()) ShowBalances(*user);
+  // A failed reload leaves no record. Whoever's it was, the menu reloads until it has the record again, and meanwhile
+  // the header does not go on showing what the record said before.
+  const UserDataPtr user = Authenticator::Get()->UserData();
+  if (!user && !Trade::IsReloading() && Authenticator::Get()->IsConnected()) RefreshUserData();
+  set_balances_stale(Trade::IsReloading() || !user);
+  if (balances_stale) {
+    credits_txt->SetText(kStaleBalance);
+    Zkt_txt->SetText(kStaleBalance);
+  } else if (user) {
+    ShowBalances(*user);
+  }
   const bool searching = GameClientMatchmaker::Get()->IsMatchmaking();
   loader->SetActive(searching);
   MatchmakingPanel::Get()->SetVisible(searching);
@@ -80,9 +92,13 @@ void MainMenu::AfterLogin() {
 
 Task<> MainMenu::LoadUserData() {
   set_record_failed(false);
-  const UserDataPtr user = co_await Authenticator::Get()->LoadUserData();
+  co_await Trade::Reload([this] { ShowUserData(); });
+}
+
+void MainMenu::ShowUserData() {
+  const UserDataPtr user = Authenticator::Get()->UserData();
   set_record_failed(!user);
-  if (!user) co_return;
+  if (!user) return;
 
   username_txt->SetText(user->username);
   ShowBalances(*user);

@@ -46,6 +46,8 @@ class MainMenu : public Behaviour, public Singleton<MainMenu> {
   DRAVIK_VALUE(bool, web_account, false)
   DRAVIK_VALUE(bool, waiting, false)
   DRAVIK_VALUE(bool, record_failed, false)
+  // The balances in the header are out of date until the record has been reloaded.
+  DRAVIK_VALUE(bool, balances_stale, false)
 
   // Returns at once. When the record has come, the header and the deck list show it.
   Q_INVOKABLE void RefreshUserData() { Start(LoadUserData()); }
@@ -96,6 +98,7 @@ class MainMenu : public Behaviour, public Singleton<MainMenu> {
   Task<> RefreshLogin();
   void AfterLogin();
   Task<> LoadUserData();
+  void ShowUserData();
   void ShowBalances(const UserData& user);
   void OnChangeDeck(const std::string& tid);
 

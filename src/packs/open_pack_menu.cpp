@@ -2,6 +2,7 @@
 
 #include "accounts/api_client.h"
 #include "accounts/authenticator.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "collection/trade.h"
 #include "packs/hand_pack.h"
@@ -15,6 +16,15 @@ constexpr Vec2 kCardsComeFrom{0, -3};
 std::vector<const CardData*> GetCardArray(std::vector<const CardData*> cards, const RarityData* rarity) {
   std::erase_if(cards, [rarity](const CardData* card) { return card->rarity != rarity; });
   return cards;
+}
+
+// The back end's own words where it gave a reason.
+std::string WhyNotOpened(const Trade::Result& refusal) {
+  std::string reason = refusal.status == 0     ? "The server could not be reached."
+                       : refusal.error.empty() ? "The server refused to open it."
+                                               : refusal.error;
+  if (!reason.ends_with('.') && !reason.ends_with('!')) reason += '.';
+  return "Your pack was not opened. " + reason;
 }
 
 }  // namespace
@@ -38,7 +48,12 @@ Task<> OpenPackMenu::OpenPackApi(const PackData* pack) {
   const Trade::Result result =
       co_await Trade::Post(ApiClient::Url("/users/packs/open"), ApiTool::ToJson(OpenPackRequest{pack->id}));
   set_opening(opening - 1);
-  if (result.success) RevealCards(*pack, ApiTool::JsonToArray<UserCardData>(result.data));
+  if (result.success) {
+    RevealCards(*pack, ApiTool::JsonToArray<UserCardData>(result.data));
+  } else {
+    Log::Warning("The back end did not open a pack {}: {} {}", pack->id, result.status, result.error);
+    NotificationPanel::Get()->Show(WhyNotOpened(result));
+  }
   HandPackArea::Get()->LoadPacks();
 }
 

@@ -46,10 +46,7 @@ void PackPanel::RefreshPacks() {
 void PackPanel::RefreshStarterDeck() { StarterDeckPanel::Get()->OfferIfDue(); }
 
 void PackPanel::ReloadUserPack() {
-  Start([this]() -> Task<> {
-    co_await Authenticator::Get()->LoadUserData();
-    RefreshPacks();
-  });
+  Start(Trade::Reload([this] { RefreshPacks(); }));
 }
 
 void PackPanel::OnClickPack(PackUI* tile) { PackZoomPanel::Get()->ShowPack(tile->GetPack()); }

@@ -18,7 +18,11 @@ struct Config {
   int start_coins = 0;
   int start_usdt = 0;
   int start_zkt = 0;
-  DRAVIK_FIELDS(port, access_seconds, refresh_days, quick_hashing, start_coins, start_usdt, start_zkt)
+  int longest_match_minutes = 0;  // A match open for longer has been lost by its server. 0 for no limit.
+  DRAVIK_FIELDS(port, access_seconds, refresh_days, quick_hashing, start_coins, start_usdt, start_zkt,
+                longest_match_minutes)
+
+  std::int64_t LongestMatchSeconds() const { return std::int64_t{longest_match_minutes} * 60; }
 
   std::filesystem::path data_dir;
   std::string address;  // "http://127.0.0.1:7778", for links.

@@ -39,7 +39,35 @@ void Settle(Database& db, const std::string& tid, const User& player, const std:
          prize.elo, tid, player.id);
 }
 
+// The open matches that `tid` supersedes: those in which every player has begun a match since, the last one `tid`.
+constexpr const char* kSuperseded = R"(
+  SELECT tid FROM matches AS older
+  WHERE ended = 0 AND tid IN (SELECT tid FROM match_players WHERE user_id IN
+                                (SELECT user_id FROM match_players WHERE tid = ?1))
+    AND tid != ?1
+    AND NOT EXISTS (
+      SELECT 1 FROM match_players AS seat
+      WHERE seat.tid = older.tid AND NOT EXISTS (
+        SELECT 1 FROM match_players AS later_seat JOIN matches AS later USING (tid)
+        WHERE later_seat.user_id = seat.user_id AND later.rowid > older.rowid)))";
+
+void Abandon(Database& db, const Json& tids) {
+  for (const Json& tid : tids) {
+    db.Run("INSERT OR IGNORE INTO abandoned_matches VALUES (?)", tid);
+    db.Run("UPDATE matches SET ended = ? WHERE tid = ? AND ended = 0", Now(), tid);
+  }
+}
+
 }  // namespace
+
+void EndAbandoned(Database& db, std::int64_t longest_seconds) {
+  if (longest_seconds <= 0) return;
+  Abandon(db, db.Column("SELECT tid FROM matches WHERE ended = 0 AND started < ?", Now() - longest_seconds));
+}
+
+bool IsAbandoned(Database& db, const std::string& tid) {
+  return db.Exists("SELECT 1 FROM abandoned_matches WHERE tid = ?", tid);
+}
 
 void Open(Database& db, const std::string& tid, const std::vector<User>& players, const std::string& mode,
           bool ranked) {
@@ -53,6 +81,7 @@ void Open(Database& db, const std::string& tid, const std::vector<User>& players
       throw Refusal(kBadRequest, "A player cannot take two seats");
     }
   }
+  Abandon(db, db.Column(kSuperseded, tid));
 }
 
 std::vector<User> Players(Database& db, const std::string& tid) {
@@ -66,9 +95,11 @@ std::vector<User> Players(Database& db, const std::string& tid) {
 
 void Complete(Database& db, const std::string& tid, const std::string& winner, Prize for_winner, Prize for_others) {
   const std::vector<User> players = Players(db, tid);
-  if (!db.Run("UPDATE matches SET ended = ?, winner = ? WHERE tid = ? AND ended = 0", Now(), winner, tid)) {
+  if (!db.Run("UPDATE matches SET ended = ?, winner = ? WHERE tid = ? AND (ended = 0 OR tid IN abandoned_matches)",
+              Now(), winner, tid)) {
     throw Refusal(kConflict, "That match is over already");
   }
+  db.Run("DELETE FROM abandoned_matches WHERE tid = ?", tid);
   const bool rated = players.size() == 2 && db.Exists("SELECT 1 FROM matches WHERE tid = ? AND ranked", tid);
   int shift = rated ? RatingShift(db, players[0], players[1], winner) : 0;
   for (const User& player : players) {

@@ -63,6 +63,11 @@ CREATE TABLE IF NOT EXISTS match_players (
   tid TEXT NOT NULL REFERENCES matches, user_id TEXT NOT NULL REFERENCES users,
   coins INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0, elo INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tid, user_id));
+CREATE INDEX IF NOT EXISTS matches_of_user ON match_players (user_id);
+CREATE INDEX IF NOT EXISTS open_matches ON matches (started) WHERE ended = 0;
+
+-- Ended because no result is to be expected, though one that comes all the same still counts.
+CREATE TABLE IF NOT EXISTS abandoned_matches (tid TEXT PRIMARY KEY REFERENCES matches);
 )";
 
 }  // namespace DravikEngine::Services

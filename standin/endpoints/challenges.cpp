@@ -42,6 +42,7 @@ Json Add(Call& call) {
   if (!challenge.value("botAllowed", false)) throw Refusal(kForbidden, "That challenge takes two players");
 
   const std::string tid = call.Text("tid");
+  Matches::EndAbandoned(call.db, call.config.LongestMatchSeconds());
   Matches::Open(call.db, tid, {call.user}, call.Text("mode"), false);
   call.db.Run("INSERT INTO challenge_matches VALUES (?, ?)", tid, challenge.at("rewards"));
   for (const Json& entry : challenge.at("entries")) {

@@ -30,6 +30,7 @@ Json Describe(Database& db, const std::string& tid) {
           {"end", DateText(match.at("ended"))},
           {"winner", match.at("winner")},
           {"completed", match.at("ended") != 0},
+          {"abandoned", Matches::IsAbandoned(db, tid)},
           {"udata", outcomes}};
 }
 
@@ -40,6 +41,7 @@ Json Add(Call& call) {
   }
   if (players.size() != kSeats) throw Refusal(kBadRequest, "Invalid players");
   const std::string tid = call.Text("tid");
+  Matches::EndAbandoned(call.db, call.config.LongestMatchSeconds());
   Matches::Open(call.db, tid, players, call.Text("mode"), BoolOf(call.Body(), "ranked"));
   return Describe(call.db, tid);
 }
@@ -57,7 +59,10 @@ Json Complete(Call& call) {
 const Endpoints match_reports([](Router& router) {
   router.Post("/accounts/matches/add", Access::Server, Add);
   router.Post("/accounts/matches/complete", Access::Server, Complete);
-  router.Get("/accounts/matches/:tid", Access::Player, [](Call& call) { return Describe(call.db, call.Param("tid")); });
+  router.Get("/accounts/matches/:tid", Access::Player, [](Call& call) {
+    Matches::EndAbandoned(call.db, call.config.LongestMatchSeconds());
+    return Describe(call.db, call.Param("tid"));
+  });
 });
 
 }  // namespace

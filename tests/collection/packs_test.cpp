@@ -1,4 +1,5 @@
 #include "base/random.h"
+#include "menus/main_menu.h"
 #include "packs/hand_pack.h"
 #include "packs/open_pack_menu.h"
 #include "shop_fixture.h"
@@ -127,6 +128,58 @@ TEST_P(Packs, OneThatCannotBeOpenedIsKept) {
   UI::OpenPackMenu::Get()->RevealCards(*PackData::Get("standard"), {{"no_such_card", "standard"}});
   Open("standard");
   EXPECT_EQ(Copies(), 5) << "a reveal of no card leaves the fan in play";
+}
+
+// What a web account is told when the back end does not open a pack.
+class WebPacks : public Packs {};
+INSTANTIATE_TEST_SUITE_P(With, WebPacks, testing::Values(AuthenticatorType::Api), AccountName);
+
+TEST_P(WebPacks, ARefusalSaysWhy) {
+  Begin(0, {}, {{"standard", "", 2}});
+  GoToTable();
+  // Opened meanwhile on another device.
+  services.Sql("DELETE FROM user_packs");
+  Open("standard");
+  EXPECT_FALSE(UI::OpenPackMenu::Get()->revealing);
+  EXPECT_TRUE(ShowsText("Your pack was not opened. Not enough packs."));
+  Screenshot("pack_refused");
+  loop.RunFor(4);
+  EXPECT_FALSE(HandPack::Get("standard")) << "the fan shows what the back end holds";
+
+  services.Sql("INSERT INTO user_packs SELECT id, 'standard', 1 FROM users WHERE username = 'ann'");
+  UI::HandPackArea::Get()->LoadPacks();
+  loop.RunFor(1);
+  services.Stop();
+  Open("standard");
+  EXPECT_TRUE(ShowsText("Your pack was not opened. The server could not be reached."));
+  services.Start();
+}
+
+TEST_P(WebPacks, ABalanceIsShownAsBeingUpdatedUntilTheRecordReloads) {
+  Begin(1300, {{"gate_warden", "standard", 1}});
+  const Label& usdt = *UI::MainMenu::Get()->credits_txt;
+  const Label& zkt = *UI::MainMenu::Get()->Zkt_txt;
+  EXPECT_EQ(TextOf(usdt), "1,300");
+  // From now on the record cannot be read, though a purchase still goes through.
+  services.Sql("UPDATE users SET username = 'ann_away' WHERE username = 'ann'");
+  Tap("packs_tab");
+  Tap("pack_panel/Recruit Pack");
+  Tap("pack_zoom/buy");
+  EXPECT_FALSE(IsShown("pack_zoom"));
+  for (double seconds : {0.0, 20.0, 60.0}) {
+    loop.RunFor(seconds);
+    EXPECT_TRUE(UI::MainMenu::Get()->balances_stale);
+    EXPECT_EQ(TextOf(usdt), "Updating...");
+    EXPECT_EQ(TextOf(zkt), "Updating...");
+  }
+  Screenshot("balance_updating");
+
+  services.Sql("UPDATE users SET username = 'ann' WHERE username = 'ann_away'");
+  loop.RunFor(31);
+  EXPECT_FALSE(UI::MainMenu::Get()->balances_stale);
+  EXPECT_EQ(TextOf(usdt), "1,100");
+  EXPECT_EQ(User().GetPackQuantity("recruit"), 1);
+  Screenshot("balance_updated");
 }
 
 TEST_P(Packs, CardsThatShareAPlaceCanAllBeTurned) {

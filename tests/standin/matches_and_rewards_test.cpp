@@ -68,6 +68,37 @@ TEST_F(StandInMatches, OnlyTheMatchServerReportsAndOnlyOnce) {
   EXPECT_EQ(Standing(ann), "1 played, 1 won, 0 lost, 1016");
 }
 
+// What a match server that was stopped or restarted leaves behind: a match that it will never report the end of.
+TEST_F(StandInMatches, OneThatItsServerLostIsEndedWithNoWinner) {
+  const StandIn::Account cat = services.Register("cat");
+  const auto state = [&](const std::string& tid) {
+    const JsonValue match = services.Get("/accounts/matches/" + tid, ann.token).json;
+    return fmt::format("{} {} {}", match["completed"].Dump(), match["abandoned"].Dump(), match["winner"].Dump());
+  };
+
+  ASSERT_EQ(Add("lost", true, server), 200);
+  ASSERT_EQ(Add("ann_cat", false, server, R"("ann","cat")"), 200);
+  EXPECT_EQ(state("lost"), R"(false false "")") << "bob has not played again";
+  ASSERT_EQ(Add("bob_cat", false, server, R"("bob","cat")"), 200);
+  EXPECT_EQ(state("lost"), R"(true true "")");
+  EXPECT_EQ(state("ann_cat"), R"(false false "")") << "cat plays two at once";
+  EXPECT_EQ(Standing(ann), "0 played, 0 won, 0 lost, 1000");
+
+  // A result that comes all the same counts, once.
+  EXPECT_EQ(Complete("lost", "bob", server), 200);
+  EXPECT_EQ(state("lost"), R"(true false "bob")");
+  EXPECT_EQ(Complete("lost", "bob", server), 409);
+  EXPECT_EQ(Standing(bob), "1 played, 1 won, 0 lost, 1016");
+
+  // One whose players never came back is ended after a time.
+  services.Sql("UPDATE matches SET started = started - 239 * 60 WHERE tid = 'ann_cat'");
+  EXPECT_EQ(state("ann_cat"), R"(false false "")");
+  services.Sql("UPDATE matches SET started = started - 2 * 60 WHERE tid = 'ann_cat'");
+  EXPECT_EQ(state("ann_cat"), R"(true true "")");
+  EXPECT_EQ(state("bob_cat"), R"(false false "")");
+  EXPECT_EQ(Standing(ann), "1 played, 0 won, 1 lost, 984");
+}
+
 class StandInRewards : public testing::Test {
  protected:
   std::filesystem::path WriteAssets() {
