@@ -19,11 +19,11 @@ void Tally::BeginWindow(Clock::time_point now) {
   const int lost = matches_lost;
   *this = Tally();
   matches_lost = lost;
-  window_began_ = now;
+  window_began = now;
 }
 
 void Tally::NoteReply(Clock::time_point asked_at, Clock::time_point heard_at) {
-  if (asked_at >= window_began_)
+  if (asked_at >= window_began)
     reply_ms.push_back(std::chrono::duration<double, std::milli>(heard_at - asked_at).count());
 }
 

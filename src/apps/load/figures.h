@@ -22,6 +22,7 @@ struct Tally {
   int drop_outs = 0;             // Of a player who then came back.
   int cut_off = 0;               // Connections that the server closed.
   int seats_regained = 0;
+  Clock::time_point window_began;  // Each process's own; not a field.
   DRAVIK_FIELDS(commands, matches_finished, matches_lost, reply_ms, rubbish, drop_outs, cut_off, seats_regained)
 
   // Starts the timed window: all is counted afresh, but a match lost while the tables opened stays lost.
@@ -29,9 +30,6 @@ struct Tally {
 
   // Only a reply to a command of the window counts: one sent before it would be a reply without its command.
   void NoteReply(Clock::time_point asked_at, Clock::time_point heard_at);
-
- private:
-  Clock::time_point window_began_;
 };
 
 // Of one process, over the time watched.
