@@ -27,6 +27,7 @@ Worker::Worker(const CommandLine& line) : run_id_(RandomHex()) {
   const int matches = line.Number("--matches", 100, 1, 10'000);
   const int clients = line.Number("--clients", 1, 1, matches);
   const int worker = line.Number("--worker", 0, 0, clients - 1);
+  at_once_ = (kAtOnce + clients - 1) / clients;
   // Every process has its share of the unruly ones.
   for (int match = worker; match < matches; match += clients) matches_.push_back(match);
   unruly_matches_ = matches * line.Number("--unruly", 0, 0, 100) / 100;
@@ -57,7 +58,7 @@ void Worker::Fail(std::string_view why) {
 
 Task<> Worker::ForEach(int count, std::function<Task<>(int)> job) {
   int next = 0;
-  std::vector<Routine> workers(kAtOnce);
+  std::vector<Routine> workers(at_once_);
   for (Routine& worker : workers) {
     worker = Start([&]() -> Task<> {
       for (int i = next++; i < count; i = next++) co_await job(i);

@@ -13,7 +13,8 @@
 
 namespace DravikEngine::Load {
 
-// Accounts that are being made, or tables that are being opened, at one time by each process.
+// Accounts that are being made, or tables that are being opened, at one time by all processes together: the
+// server's handshakes, not this tool, set the pace of opening.
 inline constexpr int kAtOnce = 32;
 
 class Worker : public Owner {
@@ -35,6 +36,7 @@ class Worker : public Owner {
   Task<bool> Expect(std::string_view word);
   Task<> PlayWave();
 
+  int at_once_;               // This process's share of kAtOnce.
   std::vector<int> matches_;  // Of the run, those of this process.
   int unruly_matches_;        // Those of the run that are unruly: the first ones.
   const std::string run_id_;
