@@ -65,7 +65,9 @@ TEST_F(Operating, TheServersComeUpCarryALoadAndStopCleanly) {
                     {"--assets", ShippedAssets(), "--data-dir", temp.path() / "load", "--settings",
                      home / "settings.json", "--matches", "2", "--seconds", "5", "--unruly", "50"});
   ASSERT_EQ(load.Wait(200), 0);
-  const JsonValue wave = JsonValue::Parse(load.Output())["waves"].Items().at(0);
+  const std::string output = load.Output();  // Its standard error comes first.
+  const JsonValue wave =
+      JsonValue::Parse(output.substr(std::min(output.find("{\n"), output.size())))["waves"].Items().at(0);
   EXPECT_GT(wave["commands"].AsInteger(), 0);
   EXPECT_GT(wave["server"]["resident_mb"].AsNumber(), 0);
 

@@ -1,4 +1,4 @@
-#include "apps/dravik-load/table.h"
+#include "apps/load/table.h"
 
 #include <algorithm>
 #include <cstring>
@@ -185,8 +185,7 @@ void Table::OnMessage(const WireClient& client) {
   heard_at_ = Clock::now();
   if (asker_ != &client) return;
   asker_ = nullptr;
-  if (asked_when_idle_)
-    tally_.reply_ms.push_back(std::chrono::duration<double, std::milli>(heard_at_ - asked_at_).count());
+  if (asked_when_idle_) tally_.NoteReply(asked_at_, heard_at_);
 }
 
 void Table::Resign() {

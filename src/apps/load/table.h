@@ -8,20 +8,9 @@
 #include <vector>
 
 #include "apps/bot/wire_client.h"
+#include "apps/load/figures.h"
 
 namespace DravikEngine::Load {
-
-// What all tables add to.
-struct Tally {
-  int commands = 0;
-  int matches_finished = 0;
-  int matches_lost = 0;
-  std::vector<double> reply_ms;  // Of commands that found their match idle.
-  int rubbish = 0;               // Malformed, oversized and unknown messages.
-  int drop_outs = 0;             // Of a player who then came back.
-  int cut_off = 0;               // Connections that the server closed.
-  int seats_regained = 0;
-};
 
 class Table : public Owner {
  public:
@@ -36,8 +25,6 @@ class Table : public Owner {
   void Resign();
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   Task<bool> StartMatch();
   Task<> Play();
   void SendCommand(Game& game);

@@ -1,0 +1,133 @@
+// dravik-load's report and exit status: the figures of its processes merged, and a run that lost a match or was cut
+// short never passing for a good one.
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "apps/load/figures.h"
+#include "base/json_value.h"
+#include "base/text.h"
+#include "support/io/child_process.h"
+#include "support/io/io_fixture.h"
+#include "support/io/loopback.h"
+
+namespace DravikEngine::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Load::Clock;
+using Load::Tally;
+using Load::WaveReport;
+
+TEST(LoadFigures, OneWaveCountsEveryProcessAndTakesPercentilesOverAllReplies) {
+  Tally first{.commands = 4, .matches_finished = 1, .reply_ms = {4, 1, 3, 2}, .rubbish = 2};
+  Tally second{.commands = 2, .matches_lost = 1, .reply_ms = {100}, .drop_outs = 1, .cut_off = 1, .seats_regained = 1};
+
+  const WaveReport wave = WaveReport::Of({first, second, Tally()});
+  EXPECT_EQ(wave.commands, 6);
+  EXPECT_EQ(wave.replies_timed, 5);
+  EXPECT_EQ(wave.reply_p50_ms, 3);  // Of 1, 2, 3, 4 and 100; not a mean of each process's median.
+  EXPECT_EQ(wave.reply_p99_ms, 100);
+  EXPECT_EQ(wave.reply_max_ms, 100);
+  EXPECT_EQ(std::tuple(wave.matches_finished, wave.matches_lost, wave.rubbish, wave.drop_outs, wave.cut_off,
+                       wave.seats_regained),
+            std::tuple(1, 1, 2, 1, 1, 1));
+  EXPECT_EQ(WaveReport::Of({}).reply_p99_ms, 0);
+}
+
+TEST(LoadFigures, OnlyRepliesToTheWindowsOwnCommandsAreTimed) {
+  Tally tally;
+  const Clock::time_point began = Clock::now();
+  tally.commands = 3;
+  tally.matches_lost = 1;
+  tally.NoteReply(began - 2s, began);
+  tally.BeginWindow(began);
+  EXPECT_EQ(std::tuple(tally.commands, tally.matches_lost, tally.reply_ms.size()), std::tuple(0, 1, 0u));
+
+  tally.NoteReply(began - 1ms, began + 5ms);  // Asked before the window: a reply without its command.
+  tally.NoteReply(began + 1ms, began + 8ms);
+  EXPECT_THAT(tally.reply_ms, testing::ElementsAre(testing::DoubleNear(7, 1e-6)));
+}
+
+TEST(LoadFigures, ARunPassesOnlyWholeAndWithNoMatchLost) {
+  const auto report = [](bool cut_short, int lost) {
+    return Load::Report{.cut_short = cut_short, .waves = {WaveReport(), WaveReport{.matches_lost = lost}}};
+  };
+  EXPECT_TRUE(report(false, 0).Passed());
+  EXPECT_FALSE(report(false, 1).Passed());
+  EXPECT_FALSE(report(true, 0).Passed());
+}
+
+// Against the servers of `./run servers`.
+class LoadRun : public IoTest {
+ protected:
+  void SetUp() override {
+    servers = std::make_unique<ChildProcess>(
+        SourceDir() / "scripts/servers",
+        std::vector<std::string>{ProgramPath("dravik-server").parent_path(), "--home", home, "--port",
+                                 std::to_string(FreePort(2)), "--quick-hashing"});
+    ASSERT_EQ(servers->WaitForLine("ready"), "ready");
+  }
+
+  std::unique_ptr<ChildProcess> StartLoad(int matches, int clients, int seconds) const {
+    return std::make_unique<ChildProcess>(
+        ProgramPath("dravik-load"),
+        std::vector<std::string>{"--assets", ShippedAssets(), "--data-dir", temp.path() / "load", "--settings",
+                                 home / "settings.json", "--matches", std::to_string(matches), "--clients",
+                                 std::to_string(clients), "--seconds", std::to_string(seconds), "--unruly", "50"});
+  }
+
+  // Its standard error comes first.
+  static JsonValue ReportOf(const ChildProcess& load) {
+    const std::string output = load.Output();
+    return JsonValue::Parse(output.substr(std::min(output.find("{\n"), output.size())));
+  }
+
+  static void ExpectWholeWave(const JsonValue& wave, int clients) {
+    EXPECT_GT(wave["commands"].AsInteger(), 0);
+    EXPECT_LE(wave["replies_timed"].AsInteger(), wave["commands"].AsInteger());
+    EXPECT_GT(wave["server"]["resident_mb"].AsNumber(), 0);
+    EXPECT_EQ(wave["clients"].Items().size(), static_cast<std::size_t>(clients));
+  }
+
+  const std::filesystem::path home = temp.path() / "home";
+  std::unique_ptr<ChildProcess> servers;
+};
+
+TEST_F(LoadRun, ItsProcessesShareTheMatchesAndOneReportAddsThemUp) {
+  const auto load = StartLoad(3, 2, 5);
+  ASSERT_EQ(load->Wait(200), 0);
+  const JsonValue report = ReportOf(*load);
+  EXPECT_EQ(std::tuple(report["matches"].AsInteger(), report["clients"].AsInteger(),
+                       report["unruly_matches"].AsInteger(), report["cut_short"].AsBool()),
+            std::tuple(3, 2, 1, false));
+  const JsonValue wave = report["waves"].Items().at(0);
+  ExpectWholeWave(wave, 2);
+  EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
+}
+
+TEST_F(LoadRun, ARunCutShortFailsAndReportsWhatItHadMeasured) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const auto load = StartLoad(2, 2, 600);
+    ASSERT_TRUE(load->WaitForLine("measuring", 200));
+    std::this_thread::sleep_for(6s);  // Long enough for every table to have sent a command.
+    load->Signal(signal);
+    ASSERT_EQ(load->Wait(60), 1) << signal;
+    const JsonValue report = ReportOf(*load);
+    EXPECT_EQ(report["cut_short"].AsBool(), true);
+    ExpectWholeWave(report["waves"].Items().at(0), 2);
+  }
+}
+
+TEST_F(LoadRun, AMatchLostFailsTheRun) {
+  const auto load = StartLoad(2, 2, 15);
+  ASSERT_TRUE(load->WaitForLine("measuring", 200));
+  kill(std::stoi(ReadWholeFile(home / "server.pid")), SIGKILL);
+  ASSERT_EQ(load->Wait(120), 1);
+  const JsonValue report = ReportOf(*load);
+  EXPECT_EQ(report["cut_short"].AsBool(), false);
+  EXPECT_EQ(report["waves"].Items().at(0)["matches_lost"].AsInteger(), 2);
+}
+
+}  // namespace
+}  // namespace DravikEngine::Testing
