@@ -26,6 +26,8 @@ class ApiServices {
   // The slot's settings, if they are the tournament platform's kind.
   static const MiniGameConfig* PlatformConfig() { return dynamic_cast<const MiniGameConfig*>(Config.get()); }
 
+  // The token belongs to the game account that was signed in when it came, and serves no other: it is "" for
+  // them, and dropped when another signs in.
   static std::string GetToken();
   static void SetToken(std::string token);
   static void ClearToken();
@@ -58,6 +60,7 @@ class ApiServices {
   static bool Prepare(ApiConfig& config);
 
   static inline std::string _token;
+  static inline std::string _token_account;
 };
 
 // The base of the request classes, each of which only says what it sends.
