@@ -94,7 +94,7 @@ Stage::Stage(QQuickWindow& window)
   window.setColor(Qt::black);
   root_->setParentItem(window.contentItem());
   root_->setClip(true);
-  Quality::SetLevel(Quality::Level());
+  Quality::Restore();
   engine_->rootContext()->setContextProperty("stage", root_.get());
   Art::AddImageProvider(*engine_);
   input_ = std::make_unique<InputTracker>(*root_);
