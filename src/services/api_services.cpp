@@ -44,6 +44,8 @@ std::string ApiServices::GetToken() {
   return "";
 }
 
+std::string ApiServices::HeldToken() { return _token_account == SignedInAccount() ? _token : ""; }
+
 void ApiServices::SetToken(std::string token) {
   _token = std::move(token);
   _token_account = SignedInAccount();
@@ -69,7 +71,7 @@ void ApiServices::Reset() {
 }
 
 std::string ApiServices::GenerateXapiKey() {
-  return GetMD5(fmt::format("{}:{}:{}:{}", Last_login, GetToken(), Settings::Get<std::string>("xapi_key_text"), Key));
+  return GetMD5(fmt::format("{}:{}:{}:{}", Last_login, HeldToken(), Settings::Get<std::string>("xapi_key_text"), Key));
 }
 
 std::string ApiServices::GetMD5(std::string_view input) {
@@ -90,7 +92,7 @@ bool ApiServices::Prepare(ApiConfig& config) {
   if (!Config) return Refuse("Config is null");
   if (Config->BaseUrl.empty()) return Refuse("BaseURL is empty");
   if (config.NeedAutorization) {
-    const std::string token = GetToken();
+    const std::string token = HeldToken();
     if (token.empty()) return Refuse("_token is empty");
     config.Headers.emplace_back("Authorization", "Bearer " + token);
   }

@@ -58,6 +58,8 @@ class ApiServices {
  private:
   // Adds the headers that the request asks for. False when it cannot be sent.
   static bool Prepare(ApiConfig& config);
+  // The token in memory, if it is the signed-in account's. Only GetToken reads the store.
+  static std::string HeldToken();
 
   static inline std::string _token;
   static inline std::string _token_account;
