@@ -66,7 +66,14 @@ Task<WebResponse> ApiClient::SendRequest(HttpRequest request) {
 
   WebResponse response = WebRequest::GetResponse(request);
   last_error = response.error = GetError(response);
+  last_problem = WebProblem::Of(response);
   co_return response;
+}
+
+WebProblem ApiClient::GetLastProblem() const {
+  // A reply that came whole, and failed all the same, could not be read.
+  const bool unread = !last_error.empty() && last_problem.kind == WebProblem::Kind::None;
+  return unread ? WebProblem{WebProblem::Kind::ServerError, last_problem.status} : last_problem;
 }
 
 std::string ApiClient::GetError(const WebResponse& response) { return response.success ? "" : response.GetError(); }

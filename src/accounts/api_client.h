@@ -47,6 +47,7 @@ class ApiClient : public Component {
   bool IsBusy() const { return sending > 0; }
   // Of the request that ended last.
   const std::string& GetLastError() const { return last_error; }
+  WebProblem GetLastProblem() const;
 
   // `user` is a user name or an e-mail address. Signing in and registering both sign out first.
   Task<LoginResponse> Login(std::string user, std::string password);
@@ -132,6 +133,7 @@ class ApiClient : public Component {
   UserDataPtr udata;
   int sending = 0;
   std::string last_error;
+  WebProblem last_problem;
   float refresh_timer = 0;
   float online_timer = 0;
   std::int64_t expiration_timestamp = 0;

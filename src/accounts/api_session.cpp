@@ -117,6 +117,7 @@ void ApiClient::Logout() {
   logged_in = false;
   for (std::string* text : {&user_id, &username, &access_token, &refresh_token, &api_version, &last_error})
     text->clear();
+  last_problem = {};
   onLogout();
   SaveTokens();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "accounts/user_data.h"
+#include "accounts/web_request.h"
 #include "base/owner.h"
 #include "config/network_data.h"
 
@@ -46,6 +47,8 @@ class Authenticator : public Owner {
   virtual int GetPermission() const { return logged_in ? 1 : 0; }
   virtual UserDataPtr GetUserData() const { return nullptr; }
   virtual std::string GetError() const { return ""; }
+  // What GetError() means for a player.
+  virtual WebProblem GetProblem() const { return {}; }
 
   const std::string& UserID() const { return GetUserId(); }
   const std::string& Username() const { return GetUsername(); }

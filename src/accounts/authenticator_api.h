@@ -23,6 +23,7 @@ class AuthenticatorApi : public Authenticator {
   int GetPermission() const override { return permission; }
   UserDataPtr GetUserData() const override { return Client() ? Client()->UserData() : nullptr; }
   std::string GetError() const override { return Client() ? Client()->GetLastError() : ""; }
+  WebProblem GetProblem() const override { return Client() ? Client()->GetLastProblem() : WebProblem{}; }
 
  private:
   bool TakeIdentity(const LoginResponse& reply);

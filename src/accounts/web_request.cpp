@@ -38,6 +38,14 @@ std::optional<DateTime> ParseHttpDate(const std::string& text) {
 
 }  // namespace
 
+WebProblem WebProblem::Of(const WebResponse& response) {
+  if (response.success) return {};
+  if (response.status == 0) return {Kind::Unreachable};
+  if (response.status < 400 || response.status >= 500) return {Kind::ServerError, response.status};
+  const std::optional<ErrorResponse> said = response.GetData<ErrorResponse>();
+  return {Kind::Refused, response.status, said ? said->error : ""};
+}
+
 std::string WebResponse::GetError() const {
   const std::optional<ErrorResponse> reply = GetData<ErrorResponse>();
   return reply ? reply->error : error;

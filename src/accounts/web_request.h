@@ -12,6 +12,20 @@
 
 namespace DravikEngine {
 
+struct WebResponse;
+
+// Why a request failed, in the terms that a player is told. The details stay in the response's error, for the log.
+struct WebProblem {
+  enum class Kind { None, Unreachable, Refused, ServerError };
+
+  Kind kind = Kind::None;
+  std::int64_t status = 0;
+  std::string reason;  // A refusal's own words, from the reply's "error"; "" when it gave none.
+
+  // None for a success; Unreachable without a reply; Refused for a status of 400..499; otherwise ServerError.
+  static WebProblem Of(const WebResponse& response);
+};
+
 struct WebResponse : BodyReaders<WebResponse> {
   bool success = false;     // The status is in 200..299.
   std::int64_t status = 0;  // 0 when no reply came.

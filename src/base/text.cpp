@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace DravikEngine::Text {
 namespace {
 
@@ -120,6 +122,51 @@ std::string EscapeUrl(std::string_view text) {
     out += IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
   }
   return out;
+}
+
+namespace {
+
+constexpr std::string_view kHidden = "***";
+
+bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The query from just after its "?" to the end of the address, hidden.
+std::string HideQuery(std::string_view query) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < query.size()) {
+    if (query[at] == '#') return out + "#" + std::string(kHidden);
+    const std::size_t end = std::min(query.find_first_of("&#", at), query.size());
+    const std::string_view pair = query.substr(at, end - at);
+    const std::size_t equals = pair.find('=');
+    if (equals != std::string_view::npos) {
+      out.append(pair.substr(0, equals + 1)).append(kHidden);
+    } else if (!pair.empty()) {
+      out += kHidden;
+    }
+    at = end;
+    if (at < query.size() && query[at] == '&') out += query[at++];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string WithoutQueryValues(std::string_view text) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t mark = text.find('?', at);
+    if (mark == std::string_view::npos) break;
+    std::size_t end = mark + 1;
+    while (end < text.size() && !IsBlankChar(text[end])) ++end;
+    const bool in_address = mark > 0 && !IsBlankChar(text[mark - 1]);
+    out.append(text.substr(at, mark + 1 - at));
+    out += in_address ? HideQuery(text.substr(mark + 1, end - mark - 1))
+                      : std::string(text.substr(mark + 1, end - mark - 1));
+    at = end;
+  }
+  return out.append(text.substr(std::min(at, text.size())));
 }
 
 std::string UnescapeUrl(std::string_view text) {

@@ -30,6 +30,11 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 std::string EscapeUrl(std::string_view text);
 std::string UnescapeUrl(std::string_view text);
 
+// For a log: the values in every address's query, and its fragment, become "***", for any of them may be a token or
+// a payment's code ("...login?token=***&redirect=***"). An address is whatever runs up to a blank, and its query
+// what follows a "?" in it. A value ends at "&", "#" or a blank, so that no quote or bracket ends one early.
+std::string WithoutQueryValues(std::string_view text);
+
 // The whole text as a decimal number, blanks around it and a leading "+" allowed.
 template <class Number = int>
 std::optional<Number> Parse(std::string_view text) {

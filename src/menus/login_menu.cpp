@@ -19,6 +19,17 @@ constexpr double kFadeSeconds = 1;
 
 bool IsFilled(const Input* field) { return !Text::IsBlank(field->GetText()); }
 
+constexpr std::string_view kWrongPassword = "The name or password is wrong.";
+constexpr std::string_view kNotRegistered = "The server did not accept these details.";
+constexpr int kUnauthorized = 401;
+
+// The player is told what happened; the transport's own words go to the log.
+std::string Failed(std::string_view what, std::string_view refused) {
+  const WebProblem problem = Authenticator::Get()->GetProblem();
+  Log::Info("{} failed: {}", what, Authenticator::Get()->GetError());
+  return LoginMenu::Explain(problem, refused);
+}
+
 // After the last comes the first, and so it does when none has the focus.
 void SelectNext(std::initializer_list<Input*> fields) {
   auto next = std::ranges::find_if(fields, &Input::IsFocused);
@@ -84,8 +95,7 @@ Task<> LoginMenu::Login(std::string user, std::string password) {
     KeyValueStore::SetString(kLastUserKey, user);
     co_return FadeToScene("Menu");
   }
-  error_msg->SetText(Authenticator::Get()->GetError());
-  Log::Info("{}", Authenticator::Get()->GetError());
+  error_msg->SetText(Failed("Signing in", kWrongPassword));
   set_clicked(false);
   _loginWaitPanel->SetActive(false);
 }
@@ -108,7 +118,7 @@ Task<> LoginMenu::Register() {
     register_panel->Hide();
     OfferLogin(user, password, "Your account is ready. Sign in to play.");
   } else {
-    error_msg->SetText(Authenticator::Get()->GetError());
+    error_msg->SetText(Failed("Registering", kNotRegistered));
   }
   set_clicked(false);
   _loginWaitPanel->SetActive(false);
@@ -151,6 +161,18 @@ Task<> LoginMenu::FadeToRun(std::string scene) {
 void LoginMenu::ClearMessages() {
   error_msg->SetText("");
   set_notice("");
+}
+
+std::string LoginMenu::Explain(const WebProblem& problem, std::string_view refused) {
+  switch (problem.kind) {
+    case WebProblem::Kind::Unreachable: return "The server cannot be reached. Check your connection and try again.";
+    case WebProblem::Kind::Refused:
+      // A sign-in refused for its password has nothing more to say; other refusals say why, in words for players.
+      return std::string(problem.status == kUnauthorized || problem.reason.empty() ? refused : problem.reason);
+    case WebProblem::Kind::None:
+    case WebProblem::Kind::ServerError: break;
+  }
+  return "The server answered with an error. Please try again in a moment.";
 }
 
 // Not GameTool::IsMobile, which holds everywhere and would leave a real keyboard's Tab without effect.

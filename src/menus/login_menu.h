@@ -1,6 +1,7 @@
 // The scene "LoginMenu": it signs the player in, silently if it can, and otherwise through its forms.
 #pragma once
 
+#include "accounts/web_request.h"
 #include "startup/indicators.h"
 #include "ui/ui_panel.h"
 
@@ -47,6 +48,9 @@ class LoginMenu : public Behaviour, public Singleton<LoginMenu> {
 
   // Except on a phone, whose keyboard would rise over the form.
   static void SelectField(Input& field);
+
+  // A failure, in a sentence for the player. `refused` is said of a refusal that gives no reason of its own.
+  static std::string Explain(const WebProblem& problem, std::string_view refused);
 
  private:
   void OnCreate() override { BecomeInstance(); }

@@ -16,6 +16,7 @@
 #include "menus/matchmaking_panel.h"
 #include "menus/settings_panel.h"
 #include "net/dravik_network.h"
+#include "services/api_services.h"
 #include "ui/black_panel.h"
 
 namespace DravikEngine::UI {
@@ -141,6 +142,8 @@ void MainMenu::OnClickQuit() { Application::Quit(); }
 void MainMenu::OnClickLogout() {
   DravikNetwork::Get()->Disconnect();
   Authenticator::Get()->Logout();
+  // The tournament platform's sign-in, with its wallet, goes with the account.
+  API_Service::ApiServices::ClearToken();
   FadeToScene("LoginMenu");
 }
 

@@ -1,6 +1,7 @@
 #include "menus/recovery_panel.h"
 
 #include "accounts/api_client.h"
+#include "base/log.h"
 #include "menus/login_menu.h"
 
 namespace DravikEngine::UI {
@@ -61,7 +62,9 @@ Task<bool> RecoveryPanel::Post(std::string path, std::string json, Label* error)
   set_waiting(true);
   const WebResponse response = co_await ApiClient::Get()->SendPostRequest(ApiClient::ServerURL() + path, json);
   set_waiting(false);
-  error->SetText(response.error);
+  if (!response.success) Log::Info("{} failed: {}", path, response.error);
+  error->SetText(response.success ? ""
+                                  : LoginMenu::Explain(WebProblem::Of(response), "The server did not accept this."));
   co_return response.success;
 }
 

@@ -93,7 +93,7 @@ void SettingsPanel::OnChangeAudio() {
 }
 
 void SettingsPanel::OnChangeQuality() {
-  if (!refreshing) Quality::SetLevel(RoundToInt(quality->value()));
+  if (!refreshing) Quality::Choose(RoundToInt(quality->value()));
 }
 
 void SettingsPanel::OnChangeResolution() {

@@ -51,6 +51,8 @@ void MinigamePrefabView::OnBegin() {
 bool MinigamePrefabView::IsLogin() {
   if (const std::string token = LinkToken(); !token.empty() && token != spent_link_token) {
     Log::Info("getting token from url");
+    // The stored id was another sign-in's; the profile tells this one's.
+    if (token != MiniGame::GetToken()) KeyValueStore::DeleteKey(kPlatformUserIdKey);
     ApiServices::SetToken(token);
     return true;
   }
@@ -87,6 +89,8 @@ void MinigamePrefabView::LoginByForm() {
   actions.OnFinishedSuccess.Subscribe(*this, [this](const HttpRequest&, const auto& reply) {
     spent_link_token = LinkToken();
     tournamentsController->_userId = std::to_string(reply.user.id);
+    // The restarted hand-over reads it, and must not find an earlier sign-in's.
+    KeyValueStore::SetString(kPlatformUserIdKey, tournamentsController->_userId);
     EndSignIn("");
     loginPassword->SetText("");
     loginForm->SetActive(false);

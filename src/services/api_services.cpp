@@ -1,5 +1,6 @@
 #include "services/api_services.h"
 
+#include "accounts/authenticator.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "config/settings.h"
@@ -10,6 +11,10 @@ namespace Assets::Script::Services::API_Service::Common {
 namespace {
 
 constexpr std::string_view kTokenKey = "Token";
+// The game account that was signed in when the token came. A token kept from before there was one counts for none.
+constexpr std::string_view kTokenAccountKey = "TokenAccount";
+
+std::string SignedInAccount() { return Authenticator::Get() ? Authenticator::Get()->GetUserId() : ""; }
 
 bool Refuse(std::string_view reason) {
   Log::Error("{}", reason);
@@ -25,18 +30,34 @@ void ApiServices::FillEmptySlot(ConfigPtr config) {
 }
 
 std::string ApiServices::GetToken() {
-  if (_token.empty()) _token = KeyValueStore::GetString(kTokenKey);
-  return _token;
+  const std::string account = SignedInAccount();
+  if (_token.empty() || _token_account != account) {
+    _token = KeyValueStore::GetString(kTokenKey);
+    _token_account = KeyValueStore::GetString(kTokenAccountKey);
+  }
+  if (_token_account == account) return _token;
+  // While nobody is signed in it waits for its account. Another account drops it, with the wallet it opens.
+  if (!account.empty() && !_token.empty()) {
+    Log::Info("The web services' sign-in of another game account is dropped");
+    ClearToken();
+  }
+  return "";
 }
+
+std::string ApiServices::HeldToken() { return _token_account == SignedInAccount() ? _token : ""; }
 
 void ApiServices::SetToken(std::string token) {
   _token = std::move(token);
+  _token_account = SignedInAccount();
   KeyValueStore::SetString(kTokenKey, _token);
+  KeyValueStore::SetString(kTokenAccountKey, _token_account);
 }
 
 void ApiServices::ClearToken() {
   _token.clear();
+  _token_account.clear();
   KeyValueStore::DeleteKey(kTokenKey);
+  KeyValueStore::DeleteKey(kTokenAccountKey);
 }
 
 void ApiServices::AcceptToken(std::string token) {
@@ -46,11 +67,11 @@ void ApiServices::AcceptToken(std::string token) {
 
 void ApiServices::Reset() {
   Config = nullptr;
-  _token = Last_login = Key = "";
+  _token = _token_account = Last_login = Key = "";
 }
 
 std::string ApiServices::GenerateXapiKey() {
-  return GetMD5(fmt::format("{}:{}:{}:{}", Last_login, _token, Settings::Get<std::string>("xapi_key_text"), Key));
+  return GetMD5(fmt::format("{}:{}:{}:{}", Last_login, HeldToken(), Settings::Get<std::string>("xapi_key_text"), Key));
 }
 
 std::string ApiServices::GetMD5(std::string_view input) {
@@ -71,8 +92,9 @@ bool ApiServices::Prepare(ApiConfig& config) {
   if (!Config) return Refuse("Config is null");
   if (Config->BaseUrl.empty()) return Refuse("BaseURL is empty");
   if (config.NeedAutorization) {
-    if (_token.empty()) return Refuse("_token is empty");
-    config.Headers.emplace_back("Authorization", "Bearer " + _token);
+    const std::string token = HeldToken();
+    if (token.empty()) return Refuse("_token is empty");
+    config.Headers.emplace_back("Authorization", "Bearer " + token);
   }
   if (config.NeedXapiKey) config.Headers.emplace_back("x-api-key", GenerateXapiKey());
   return true;

@@ -26,6 +26,8 @@ class ApiServices {
   // The slot's settings, if they are the tournament platform's kind.
   static const MiniGameConfig* PlatformConfig() { return dynamic_cast<const MiniGameConfig*>(Config.get()); }
 
+  // The token belongs to the game account that was signed in when it came, and serves no other: it is "" for
+  // them, and dropped when another signs in.
   static std::string GetToken();
   static void SetToken(std::string token);
   static void ClearToken();
@@ -56,8 +58,11 @@ class ApiServices {
  private:
   // Adds the headers that the request asks for. False when it cannot be sent.
   static bool Prepare(ApiConfig& config);
+  // The token in memory, if it is the signed-in account's. Only GetToken reads the store.
+  static std::string HeldToken();
 
   static inline std::string _token;
+  static inline std::string _token_account;
 };
 
 // The base of the request classes, each of which only says what it sends.

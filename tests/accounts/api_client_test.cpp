@@ -51,19 +51,21 @@ TEST_F(ApiClientTest, PutsAValueIntoAnAddressAsOneSegment) {
 }
 
 TEST_F(ApiClientTest, TakesTheErrorFromTheBodyElseFromTheTransport) {
+  using Kind = WebProblem::Kind;
   const struct {
     ScriptedReply reply;
     bool success;
     std::string error;
+    Kind problem;
   } cases[] = {
-      {{400, R"({"error":"Not enough coins"})"}, false, "Not enough coins"},
-      {{204, ""}, true, ""},
-      {{403, ""}, false, "HTTP 403"},
-      {{200, R"({"error":"ignored"})"}, true, ""},
-      {{500, "<html>Oops</html>"}, false, ""},
-      {{404, R"({"message":"other key"})"}, false, ""},
+      {{400, R"({"error":"Not enough coins"})"}, false, "Not enough coins", Kind::Refused},
+      {{204, ""}, true, "", Kind::None},
+      {{403, ""}, false, "HTTP 403", Kind::Refused},
+      {{200, R"({"error":"ignored"})"}, true, "", Kind::None},
+      {{500, "<html>Oops</html>"}, false, "", Kind::ServerError},
+      {{404, R"({"message":"other key"})"}, false, "", Kind::Refused},
   };
-  for (const auto& [reply, success, error] : cases) {
+  for (const auto& [reply, success, error, problem] : cases) {
     SCOPED_TRACE(reply.status);
     server.On("/api/x", reply);
     const WebResponse response = loop.Await(client.SendGetRequest(ApiClient::Url("/x")));
@@ -73,6 +75,8 @@ TEST_F(ApiClientTest, TakesTheErrorFromTheBodyElseFromTheTransport) {
     EXPECT_THAT(response.error, testing::StartsWith(error));
     EXPECT_EQ(response.error.empty(), error.empty());
     EXPECT_EQ(client.GetLastError(), response.error);
+    EXPECT_EQ(client.GetLastProblem().kind, problem);
+    EXPECT_EQ(client.GetLastProblem().reason, reply.status == 400 ? "Not enough coins" : "");
   }
 }
 
@@ -84,6 +88,7 @@ TEST_F(ApiClientTest, ARefusedConnectionIsAFailureWithAReason) {
     EXPECT_EQ(response.data, "");
     EXPECT_NE(response.error, "");
   }
+  EXPECT_EQ(client.GetLastProblem().kind, WebProblem::Kind::Unreachable);
 }
 
 TEST_F(ApiClientTest, GivesUpOnSilenceAfterTenSeconds) {

@@ -28,6 +28,20 @@ TEST(Text, EscapesAValueAsOneSegment) {
   EXPECT_EQ(Text::UnescapeUrl("a%2fb%C3%A9%zz%4"), "a/bé%zz%4");
 }
 
+TEST(Text, HidesEveryQueryValueOfAnAddressAndNothingElse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Unable to detect a web browser to launch 'https://p.example/thirdparty-login?token=ey.J-9&redirect=/panel'",
+       "Unable to detect a web browser to launch 'https://p.example/thirdparty-login?token=***&redirect=***"},
+      {"Launch failed (xdg-open http://h/a?x=1&&y#frag)", "Launch failed (xdg-open http://h/a?x=***&&***#***"},
+      {"dravik://open?token=a=b&odd and /users?name=ann=x done",
+       "dravik://open?token=***&*** and /users?name=*** done"},
+      {"file:///s/Menu.qml:12: TypeError: Cannot read property 'x' of null", nullptr},
+      {"Really? Yes.", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(Text::WithoutQueryValues(message), shown ? shown : message);
+}
+
 TEST(Text, ParsesOnlyWholeNumbersThatFit) {
   EXPECT_EQ(Text::Parse(" +12 "), 12);
   EXPECT_EQ(Text::Parse<double>("-2.5"), -2.5);

@@ -13,6 +13,7 @@
 #include "net/dravik_network.h"
 #include "services/api_services.h"
 #include "support/io/loopback.h"
+#include "support/io/scripted_http_server.h"
 #include "support/menu/menu_fixture.h"
 #include "support/menu/online.h"
 
@@ -104,15 +105,26 @@ TEST_F(Login, ExplainsAWrongPasswordAndAnOutageAndWorksByKeyboard) {
 
   Type("login_password", "a guess");
   PressKey(Key::Return);
-  WaitForText("Invalid username or password");
+  WaitForText("The name or password is wrong.");
   Screenshot("login_refused");
   EXPECT_EQ(KeyValueStore::GetString("dravik_last_user"), "");
+  EXPECT_TRUE(log.Contains("Signing in failed: Invalid username or password"));
 
-  services.Stop();
+  ScriptedHttpServer broken;
+  broken.On("*", {.status = 500, .body = R"({"error": "Internal error"})"});
+  Settings::Overlay(fmt::format(R"({{"NetworkData": {{"api_url": "{}", "api_https": false}}}})", broken.Address()));
   Type("login_password", ann.password);
   Click("login_button");
+  WaitForText("The server answered with an error. Please try again in a moment.");
+  EXPECT_TRUE(log.Contains("Signing in failed: Internal error"));
+  Screenshot("login_server_error");
+  services.PointSettingsHere();
+
+  services.Stop();
+  Click("login_button");
   ASSERT_TRUE(loop.RunUntil([&] { return Enabled("login_button"); }));
-  EXPECT_NE(TextOf("error_msg"), "");
+  EXPECT_EQ(TextOf("error_msg"), "The server cannot be reached. Check your connection and try again.");
+  EXPECT_TRUE(log.Contains("Signing in failed: Connection refused"));
   Screenshot("login_outage");
 
   services.Start();

@@ -33,8 +33,9 @@ bool OpenURL(std::string_view url) {
     Log::Warning("Not opened: only http and https addresses are");
     return false;
   }
-  if (url_opener && url_opener(std::string(url))) return true;
-  Log::Warning("No browser could be opened");
+  // The opener says why it failed.
+  if (url_opener) return url_opener(std::string(url));
+  Log::Warning("Not opened: no web browser was found");
   return false;
 }
 

@@ -22,7 +22,7 @@ inline bool IsMobilePlatform() { return CurrentPlatform() != Platform::Desktop; 
 // Shows an http or https address in the browser. Any other is refused with a warning.
 bool OpenURL(std::string_view url);
 
-// Filled by the program that has a window, and by tests.
+// Filled by the program that has a window, and by tests. It logs why an address was not opened, and never the address.
 inline std::function<bool(const std::string&)> url_opener;
 
 // The address that the program was opened with, or "". One that comes while it runs is raised as onDeepLink.

@@ -193,7 +193,10 @@ class HttpRequest::Transfer : public QObject, public Owner {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (IsRedirect(status) && reply_->hasRawHeader("Location")) return Follow(status);
     if (reply_->error() == QNetworkReply::ContentReSendError) return End(HttpState::Error, "Connection closed");
-    if (!CameWhole(*reply_, status)) return End(HttpState::Error, reply_->errorString().toStdString());
+    // Qt's text names the whole address, which callers log and show.
+    if (!CameWhole(*reply_, status)) {
+      return End(HttpState::Error, Text::WithoutQueryValues(reply_->errorString().toStdString()));
+    }
 
     response.status = status;
     response.message = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();

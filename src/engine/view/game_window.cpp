@@ -1,6 +1,5 @@
 #include "engine/view/game_window.h"
 
-#include <QDesktopServices>
 #include <QFileOpenEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,6 +16,7 @@
 #include "engine/view/art.h"
 #include "engine/view/media.h"
 #include "engine/view/stage.h"
+#include "engine/view/web_browser.h"
 
 namespace DravikEngine {
 namespace {
@@ -59,9 +59,7 @@ GameWindow::GameWindow(const char* title) {
   qInstallMessageHandler(usual);
 
   Media::SetEnabled(true);
-  Application::url_opener = [](const std::string& url) {
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-  };
+  Application::url_opener = WebBrowser::Open;
 
   window_ = std::make_unique<QQuickWindow>();
   window_->setTitle(title);

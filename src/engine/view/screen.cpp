@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include "engine/io/key_value_store.h"
 #include "engine/view/node.h"
 #include "engine/view/stage.h"
 #include "engine/view/stage_root.h"
@@ -29,6 +30,7 @@ constexpr OrientationInfo kOrientations[] = {{Qt::PrimaryOrientation, "Unknown"}
 constexpr float kDetail[] = {0.5f, 0.75f, 1};
 constexpr int kHighestQuality = std::size(kDetail) - 1;
 int quality = kHighestQuality;
+constexpr std::string_view kQualityKey = "graphics_quality";
 
 QQuickWindow& Window() { return Stage::Get().Window(); }
 Resolution WithRefreshRate(QSize size) {
@@ -94,6 +96,13 @@ void Quality::SetLevel(int level) {
   quality = std::clamp(level, 0, kHighestQuality);
   static_cast<StageRoot&>(Stage::Get().Root()).set_detail(Detail());
 }
+void Quality::Choose(int level) {
+  SetLevel(level);
+  KeyValueStore::SetInt(kQualityKey, quality);
+}
+
+void Quality::Restore() { SetLevel(KeyValueStore::GetInt(kQualityKey, kHighestQuality)); }
+
 float Quality::Detail() { return kDetail[quality]; }
 
 }  // namespace DravikEngine

@@ -49,6 +49,10 @@ namespace Quality {
 const std::vector<std::string>& Names();
 int Level();
 void SetLevel(int level);
+// The player's choice: set, and kept among the stored preferences for the next start.
+void Choose(int level);
+// Sets the level last chosen, or the highest: what a start does.
+void Restore();
 // 1 at the highest level, and less below.
 float Detail();
 

@@ -26,12 +26,6 @@ Stage* current = nullptr;
 
 constexpr int kPersistentOrder = 1000;
 
-void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  // The video decoder reports each of its steps.
-  if (type == QtDebugMsg) return;
-  Log::Write(type == QtInfoMsg ? Log::Level::Info : Log::Level::Warning, message.toStdString());
-}
-
 // Makes QML's animations, timers and particles follow the loop's time.
 class LoopAnimations : public QAnimationDriver {
  public:
@@ -74,6 +68,14 @@ class Stage::Driver : public Component {
   LoopAnimations animations_;
 };
 
+void Stage::LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  // The video decoder reports each of its steps.
+  if (type == QtDebugMsg) return;
+  // Qt names whole addresses, such as a page opened with the platform's token in it.
+  Log::Write(type == QtInfoMsg ? Log::Level::Info : Log::Level::Warning,
+             Text::WithoutQueryValues(message.toStdString()));
+}
+
 void Stage::PrepareProcess() {
   // The GStreamer back end crashes where its plug-ins are missing.
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");
@@ -92,7 +94,7 @@ Stage::Stage(QQuickWindow& window)
   window.setColor(Qt::black);
   root_->setParentItem(window.contentItem());
   root_->setClip(true);
-  Quality::SetLevel(Quality::Level());
+  Quality::Restore();
   engine_->rootContext()->setContextProperty("stage", root_.get());
   Art::AddImageProvider(*engine_);
   input_ = std::make_unique<InputTracker>(*root_);

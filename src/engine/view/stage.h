@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QtGlobal>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,8 +37,10 @@ class Stage {
 
   static Stage& Get();
 
-  // Call before the application object is made.
+  // Call before the application object is made. It sends Qt's messages to LogQtMessage.
   static void PrepareProcess();
+  // Writes a warning or a note of Qt's to the log, without the values of the queries of the addresses in it.
+  static void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
   // A scene from text, for tests. The imports are supplied.
   void AddScene(const std::string& name, const std::string& qml);

@@ -45,6 +45,26 @@ TEST_F(SettingsTest, AVolumeIsShownAtOnceAndAppliedAndStoredWhenLetGo) {
   EXPECT_FALSE(IsShown("settings_ok"));
 }
 
+TEST_F(SettingsTest, TheChosenQualityHoldsAfterARestart) {
+  Open();
+  EXPECT_EQ(TextOf("quality_row/value"), "High");
+  MoveTo(CentreOf("quality_row/drag"));
+  Press();
+  Release();
+  Frames(2);
+  EXPECT_EQ(Quality::Level(), 1);
+
+  // What is left of a run is its data folder, and a start is at the highest level until it reads the choice.
+  KeyValueStore::Close();
+  Quality::SetLevel(std::ssize(Quality::Names()) - 1);
+  Quality::Restore();
+  EXPECT_EQ(Quality::Level(), 1);
+  Click("settings_ok");
+  Settle();
+  Open();
+  EXPECT_EQ(TextOf("quality_row/value"), "Medium");
+}
+
 TEST_F(SettingsTest, OpeningItChangesNothing) {
   const Resolution size = Screen::CurrentResolution();
   const bool full_screen = Screen::IsFullScreen();

@@ -1,11 +1,31 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/key_value_store.h"
 #include "support/menu/menu_fixture.h"
 
 namespace DravikEngine::Testing {
 namespace {
 
-class TournamentsInTheMenu : public MenuTest {};
+class TournamentsInTheMenu : public MenuTest {
+ protected:
+  void SignInToThePlatform(const StandIn::Account& account) {
+    Click("play_panel/Tournaments");
+    WaitFor("platform_form");
+    Type("platform_email", account.email);
+    Type("platform_password", account.password);
+    PressKey(Key::Return);
+    WaitFor("Squire's Trial");
+    Click("tournament_overlay/back");
+  }
+
+  // What the overlay shows the game account now signed in: its own sign-in form, or a list of another's.
+  bool AsksToSignIn() {
+    Click("play_panel/Tournaments");
+    if (!loop.RunUntil([&] { return IsShown("platform_form") || IsShown("Squire's Trial"); })) return false;
+    Settle();
+    return IsShown("platform_form");
+  }
+};
 
 TEST_F(TournamentsInTheMenu, ThePlayersVictoriesAreTheScore) {
   const StandIn::Account ann = SignIn("ann");
@@ -30,6 +50,35 @@ TEST_F(TournamentsInTheMenu, ThePlayersVictoriesAreTheScore) {
   EXPECT_THAT(services.Sql("SELECT score FROM tournament_scores"), testing::ElementsAre("23"));
   Click("play_panel/Tournaments");
   WaitFor("Squire's Trial/Submit score");
+}
+
+// The platform's sign-in opens a wallet, and a score would be filed under it.
+TEST_F(TournamentsInTheMenu, ThePlatformSignInEndsWithTheGameAccountThatMadeIt) {
+  const StandIn::Account ann = SignIn("ann");
+  const StandIn::Account bob = services.Register("bob");
+  OpenMenu();
+  SignInToThePlatform(ann);
+  Click("play_panel/sign_out");
+  WaitFor("login_button");
+  Settle();
+  EXPECT_FALSE(KeyValueStore::HasKey("Token"));
+
+  Type("login_user", "bob");
+  Type("login_password", bob.password);
+  Click("login_button");
+  WaitForMenu();
+  EXPECT_TRUE(AsksToSignIn());
+}
+
+// As when the first account's session ran out, and the login form signed in the second.
+TEST_F(TournamentsInTheMenu, AnotherGameAccountNeverUsesAStoredPlatformSignIn) {
+  const StandIn::Account ann = SignIn("ann");
+  OpenMenu();
+  SignInToThePlatform(ann);
+  SignIn("bob");
+  OpenMenu();
+  EXPECT_TRUE(AsksToSignIn());
+  EXPECT_FALSE(KeyValueStore::HasKey("Token"));
 }
 
 }  // namespace
