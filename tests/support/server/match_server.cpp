@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "config/settings.h"
 #include "support/io/loopback.h"
 
@@ -15,8 +17,8 @@ JsonValue With(const JsonValue& settings, std::string_view overlay) {
 
 }  // namespace
 
-MatchServer::MatchServer(const StandIn& services, std::string_view settings)
-    : password_(ReadWholeFile(services.folder() / "server.password")) {
+MatchServer::MatchServer(const StandIn& services, std::string_view settings, int descriptors)
+    : password_(ReadWholeFile(services.folder() / "server.password")), descriptors_(descriptors) {
   const TlsIdentity tls = MakeCertificate(home_.path());
   const std::string certificate = JsonValue::Quote(tls.cert_file.string());
   const JsonValue for_clients =
@@ -39,11 +41,16 @@ MatchServer::MatchServer(const MatchServer& first, const std::string& address)
 MatchServer::~MatchServer() { Stop(); }
 
 void MatchServer::Start() {
-  process_ = std::make_unique<ChildProcess>(
-      ProgramPath("dravik-server"),
-      std::vector<std::string>{"--assets", Settings::AssetsDir(), "--data-dir", home_.path() / "data", "--settings",
-                               home_.Write("settings.json", settings_.Dump())},
-      std::vector<std::string>{"DRAVIK_API_PASSWORD=" + password_});
+  std::vector<std::string> arguments{"--assets",   Settings::AssetsDir(),
+                                     "--data-dir", home_.path() / "data",
+                                     "--settings", home_.Write("settings.json", settings_.Dump())};
+  std::filesystem::path program = ProgramPath("dravik-server");
+  if (descriptors_ > 0) {
+    arguments.insert(arguments.begin(), {fmt::format("--nofile={0}:{0}", descriptors_), program});
+    program = "prlimit";
+  }
+  process_ =
+      std::make_unique<ChildProcess>(program, arguments, std::vector<std::string>{"DRAVIK_API_PASSWORD=" + password_});
   if (!process_->WaitForLine("authentication: True")) {
     throw std::runtime_error("dravik-server did not come up:\n" + process_->Output());
   }
@@ -53,6 +60,12 @@ void MatchServer::Stop() {
   if (!process_) return;
   EXPECT_EQ(process_->Stop(), 0);
   process_.reset();
+}
+
+bool EventuallyInRealTime(TestLoop& loop, const std::function<bool()>& done, double seconds) {
+  loop.frame_time = 0.001;
+  return loop.RunUntil([&] { return done() || (std::this_thread::sleep_for(std::chrono::milliseconds(5)), false); },
+                       seconds);
 }
 
 }  // namespace DravikEngine::Testing

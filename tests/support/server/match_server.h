@@ -9,18 +9,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/io/transport.h"
 #include "support/standin/stand_in.h"
+#include "support/test_loop.h"
 
 namespace DravikEngine::Testing {
 
 class MatchServer {
  public:
-  // `settings` is laid over the server's own. Throws if the server does not come up.
-  explicit MatchServer(const StandIn& services, std::string_view settings = "{}");
+  // `settings` is laid over the server's own. Throws if the server does not come up. With `descriptors`, the server may
+  // have no more open at once.
+  explicit MatchServer(const StandIn& services, std::string_view settings = "{}", int descriptors = 0);
 
   // A further server with the first one's port and certificate, on 127.0.0.2.
   static MatchServer Beside(const MatchServer& first) { return {first, "127.0.0.2"}; }
@@ -43,7 +46,12 @@ class MatchServer {
   TempDir home_;
   JsonValue settings_;
   std::string password_;
+  int descriptors_ = 0;
   std::unique_ptr<ChildProcess> process_;
 };
+
+// Runs `loop` until `done`. Its clock runs at a fifth of the real one at most, so that on a slow machine the clients in
+// this process do not give up on the server.
+[[nodiscard]] bool EventuallyInRealTime(TestLoop& loop, const std::function<bool()>& done, double seconds = 30);
 
 }  // namespace DravikEngine::Testing
