@@ -49,11 +49,16 @@ Task<> ReturnMemoryAfterCrowds() {
   }
 }
 
+// Once it listens: a server that cannot start says only why.
+Task<> LogRoomForConnections(DescriptorLimit descriptors) {
+  co_await WaitUntil([] { return DravikNetwork::Get()->IsServer(); });
+  Log::Info("Up to {} open descriptors: room for about {} connections", descriptors.limit,
+            std::max(descriptors.limit - descriptors.in_use - kSpareDescriptors, 0));
+}
+
 int Run(const CommandLine&) {
   std::signal(SIGUSR1, [](int) { status_wanted = true; });
   const DescriptorLimit descriptors = RaiseDescriptorLimit();
-  Log::Info("Up to {} open descriptors: room for about {} connections", descriptors.limit,
-            std::max(descriptors.limit - descriptors.in_use - kSpareDescriptors, 0));
   const HeadlessApp app;
   Loop loop;
   loop.Spawn<DataLoader>();
@@ -63,6 +68,7 @@ int Run(const CommandLine&) {
   loop.Spawn<ServerMatchmaker>();
   loop.Start(Repeat(0, kStatusPollSeconds, LogStatusIfWanted));
   loop.Start(ReturnMemoryAfterCrowds());
+  loop.Start(LogRoomForConnections(descriptors));
   return RunLoop(loop);
 }
 

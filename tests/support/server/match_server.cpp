@@ -17,8 +17,8 @@ JsonValue With(const JsonValue& settings, std::string_view overlay) {
 
 }  // namespace
 
-MatchServer::MatchServer(const StandIn& services, std::string_view settings, int descriptors)
-    : password_(ReadWholeFile(services.folder() / "server.password")), descriptors_(descriptors) {
+MatchServer::MatchServer(const StandIn& services, std::string_view settings)
+    : password_(ReadWholeFile(services.folder() / "server.password")) {
   const TlsIdentity tls = MakeCertificate(home_.path());
   const std::string certificate = JsonValue::Quote(tls.cert_file.string());
   const JsonValue for_clients =

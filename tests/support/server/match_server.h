@@ -21,9 +21,8 @@ namespace DravikEngine::Testing {
 
 class MatchServer {
  public:
-  // `settings` is laid over the server's own. Throws if the server does not come up. With `descriptors`, the server may
-  // have no more open at once.
-  explicit MatchServer(const StandIn& services, std::string_view settings = "{}", int descriptors = 0);
+  // `settings` is laid over the server's own. Throws if the server does not come up.
+  explicit MatchServer(const StandIn& services, std::string_view settings = "{}");
 
   // A further server with the first one's port and certificate, on 127.0.0.2.
   static MatchServer Beside(const MatchServer& first) { return {first, "127.0.0.2"}; }
@@ -46,7 +45,6 @@ class MatchServer {
   TempDir home_;
   JsonValue settings_;
   std::string password_;
-  int descriptors_ = 0;
   std::unique_ptr<ChildProcess> process_;
 };
 
