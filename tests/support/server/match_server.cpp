@@ -41,16 +41,11 @@ MatchServer::MatchServer(const MatchServer& first, const std::string& address)
 MatchServer::~MatchServer() { Stop(); }
 
 void MatchServer::Start() {
-  std::vector<std::string> arguments{"--assets",   Settings::AssetsDir(),
-                                     "--data-dir", home_.path() / "data",
-                                     "--settings", home_.Write("settings.json", settings_.Dump())};
-  std::filesystem::path program = ProgramPath("dravik-server");
-  if (descriptors_ > 0) {
-    arguments.insert(arguments.begin(), {fmt::format("--nofile={0}:{0}", descriptors_), program});
-    program = "prlimit";
-  }
-  process_ =
-      std::make_unique<ChildProcess>(program, arguments, std::vector<std::string>{"DRAVIK_API_PASSWORD=" + password_});
+  process_ = std::make_unique<ChildProcess>(
+      ProgramPath("dravik-server"),
+      std::vector<std::string>{"--assets", Settings::AssetsDir(), "--data-dir", home_.path() / "data", "--settings",
+                               home_.Write("settings.json", settings_.Dump())},
+      std::vector<std::string>{"DRAVIK_API_PASSWORD=" + password_});
   if (!process_->WaitForLine("authentication: True")) {
     throw std::runtime_error("dravik-server did not come up:\n" + process_->Output());
   }
