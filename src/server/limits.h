@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/token_bucket.h"
+
 namespace DravikEngine::Server {
 
 // The most is the match's own kMaxSeats.
@@ -24,6 +26,37 @@ inline constexpr std::size_t kMaxHeldCommandBytes = 4 << 10;
 
 // Keeps a matchmaker's list within one message, with every text at its limit.
 inline constexpr std::size_t kMaxListItems = 500;
+
+// What one connection may ask of the server. A person clicks a few times a second at most, and the computer seats and
+// tools that play through the protocol send one command for each state they are sent; a command can make the server
+// send the whole match (a few KiB) to everyone in it, so this also bounds what one player makes another read.
+inline constexpr Rate kCommandRate{.burst = 40, .per_second = 10};
+
+// Chat lines, a part of the commands: twenty in ten seconds, then one a second. An echo goes to the whole match.
+inline constexpr Rate kChatRate{.burst = 10, .per_second = 1};
+
+// A connection that has been refused this many more than its budget, recently, is not a person: it is closed. What it
+// was refused is forgotten at the budget's own rate.
+inline constexpr double kFarOverCommands = 400;
+inline constexpr double kFarOverChat = 100;
+
+// Matches that one user has opened and that have not started, each waiting for its players. A player waits in one;
+// one that he left lingers for a few seconds more, and somebody who reconnects at a bad moment may open another.
+inline constexpr int kMaxWaitingMatches = 4;
+
+// New matches opened by one user: a handful at once, then one every fifteen seconds, which is quicker than any match
+// can be played. Without it, matches that their opener starts and leaves would each be held for a while.
+inline constexpr Rate kOpeningRate{.burst = 8, .per_second = 1.0 / 15};
+
+// The whole match goes to everyone in it whenever somebody joins or watches it. Beyond this, only the newcomer gets it
+// (in the answer to his join), so that strangers cannot make the players read the match over and over.
+inline constexpr Rate kJoinRefreshRate{.burst = 10, .per_second = 1};
+
+// With web accounts, a connection whose token the account back end has not confirmed by then is closed.
+inline constexpr double kConfirmSeconds = 15;
+
+// Refusals of one connection go into the log at most this often, with their count.
+inline constexpr double kRefusalLogSeconds = 10;
 
 template <class... Texts>
 bool AreShort(const Texts&... texts) {

@@ -11,6 +11,7 @@
 #include "net/dravik_network.h"
 #include "net/messages.h"
 #include "server/game_server.h"
+#include "server/limits.h"
 
 namespace DravikEngine::Server {
 namespace {
@@ -19,6 +20,11 @@ constexpr int kFrameRate = 200;
 constexpr int kIdleFrameRate = 20;  // Messages are handled between frames, so nobody waits for the next.
 constexpr float kLoginCheckSeconds = 15;
 constexpr float kLoginRetrySeconds = 5;
+constexpr double kDeadlineSweepSeconds = 0.25;
+
+std::uint16_t TagOf(ByteView command) {
+  return command.size() < 2 ? 0 : static_cast<std::uint16_t>(command[0] | command[1] << 8);
+}
 
 struct Deployment {
   std::string api_username;
@@ -52,6 +58,8 @@ void ServerManager::OnBegin() {
   Listen("action", &ServerManager::ReceiveGameAction);
   network->checkApproval = std::bind_front(&ServerManager::Approve, this);
   UserDatalist.emplace(MaxTimeToRemoveDisconnectedUser, std::bind_front(&ServerManager::PermanentDeletePlayer, this));
+  onMatchDropped.Subscribe(*this, [this](const std::string& uid) { guard_.ForgetMatch(uid); });
+  Start(Repeat(0, kDeadlineSweepSeconds, [this] { CloseUnconfirmed(); }));
 
   StartListening();
   if (network->IsActive()) StartLogin();
@@ -130,26 +138,75 @@ bool ServerManager::HasClaimed(ClientId client_id, const std::string& user_id, c
 
 Task<bool> ServerManager::ConfirmIdentity(ClientId client_id) {
   auto approval = approvals_.find(client_id);
-  if (approval == approvals_.end() || approval->second.confirming) co_return false;
-  if (approval->second.confirmed || !Authenticator::Get()->IsApi()) co_return true;
+  if (approval == approvals_.end()) co_return false;
+  if (!Authenticator::Get()->IsApi()) co_return true;
 
-  approval->second.confirming = true;
-  const Approval asked = approval->second;
+  if (approval->second.check == Check::Pending) {
+    if (std::exchange(approval->second.awaited, true)) co_return false;
+    co_await WaitUntil([this, client_id] {
+      const auto waited = approvals_.find(client_id);
+      return waited == approvals_.end() || waited->second.check != Check::Pending;
+    });
+    approval = approvals_.find(client_id);
+    if (approval == approvals_.end()) co_return false;
+    approval->second.awaited = false;
+    co_return approval->second.check == Check::Confirmed && UserDatalist->IsPresent(client_id);
+  }
+  co_return approval->second.check == Check::Confirmed;
+}
+
+// So that connections under names that nobody owns do not stay to take up memory.
+Task<> ServerManager::Confirm(ClientId client_id) {
+  const Approval asked = approvals_.at(client_id);
   const bool confirmed =
       co_await ApiClient::Get()->ConfirmToken(asked.access_token, asked.claim.user_id, asked.claim.username);
-  if (!confirmed) Log::Warning("The account back end did not confirm the token of client {}", client_id);
 
-  approval = approvals_.find(client_id);
-  if (approval == approvals_.end()) co_return false;
-  approval->second.confirming = false;
-  approval->second.confirmed = confirmed;
-  if (confirmed) approval->second.access_token.clear();
-  co_return confirmed && UserDatalist->IsPresent(client_id);
+  const auto approval = approvals_.find(client_id);
+  if (approval == approvals_.end() || approval->second.check != Check::Pending) co_return;
+  approval->second.check = confirmed ? Check::Confirmed : Check::Refused;
+  approval->second.access_token.clear();
+  if (confirmed) co_return;
+  Log::Warning("The account back end did not confirm the token of client {}", client_id);
+  Close(client_id);
+}
+
+void ServerManager::CloseUnconfirmed() {
+  while (!confirm_deadlines_.empty() && confirm_deadlines_.front().first <= Time::Now()) {
+    const ClientId client_id = confirm_deadlines_.front().second;
+    confirm_deadlines_.pop_front();
+    const auto approval = approvals_.find(client_id);
+    if (approval == approvals_.end() || approval->second.check != Check::Pending) continue;
+    Log::Warning("The account back end has not confirmed the token of client {} in time", client_id);
+    approval->second.check = Check::Refused;
+    Close(client_id);
+  }
+}
+
+// Forgets it at once: without a seat, there is nothing to keep for a while.
+void ServerManager::Close(ClientId client_id) {
+  DravikNetwork::Get()->Network().DisconnectClient(client_id);
+  UserDatalist->Remove(client_id);
+  PermanentDeletePlayer(client_id);
+}
+
+bool ServerManager::Admits(ClientId client_id, bool is_chat) {
+  switch (guard_.Charge(client_id, is_chat, Time::Now())) {
+    case ServerGuard::Verdict::Pass: return true;
+    case ServerGuard::Verdict::Drop: return false;
+    case ServerGuard::Verdict::Close: break;
+  }
+  // Its seat, if it has one, is kept for the grace time as for any lost connection.
+  Log::Warning("Client {} has sent far beyond its budget, and is cut off", client_id);
+  DravikNetwork::Get()->Network().DisconnectClient(client_id);
+  return false;
 }
 
 void ServerManager::OnClientConnected(ClientId client_id) {
   Log::Info("OnClientConnected: {0}", client_id);
   UserDatalist->Add(*AddClient(client_id));
+  if (!Authenticator::Get()->IsApi() || !approvals_.contains(client_id)) return;
+  confirm_deadlines_.emplace_back(Time::Now() + kConfirmSeconds, client_id);
+  Start(Confirm(client_id));
 }
 
 void ServerManager::OnClientDisconnected(ClientId client_id) {
@@ -162,6 +219,7 @@ void ServerManager::PermanentDeletePlayer(ClientId client_id) {
   const ClientPtr client = GetClient(client_id);
   client_list.erase(client_id);
   approvals_.erase(client_id);
+  guard_.Forget(client_id);
   ReceiveDisconnectPlayer(client.get());
 }
 
@@ -172,13 +230,14 @@ void ServerManager::ReceiveDisconnectPlayer(const ClientData* iclient) {
 
 void ServerManager::ReceiveConnectPlayer(ClientId client_id, WireReader& reader) {
   const ClientPtr client = GetClient(client_id);
-  if (!client) return;
+  if (!client || !Admits(client_id, false)) return;
   auto msg = reader.Read<MsgPlayerConnect>();
   if (IsWellFormed(msg) && HasClaimed(client_id, msg.user_id, msg.username)) Start(Join(client, std::move(msg)));
 }
 
 Task<> ServerManager::Join(ClientPtr client, MsgPlayerConnect msg) {
   if (!co_await ConfirmIdentity(client->client_id)) co_return;
+  if (const char* refusal = RefusalOf(*client, msg)) co_return guard_.Refuse(client->client_id, refusal, Time::Now());
 
   Log::Info("Client {} connecting to game: {}", client->client_id, msg.game_uid);
   const std::optional<ClientId> replaced = UserDatalist->UpdateData(client->client_id, msg);
@@ -186,14 +245,33 @@ Task<> ServerManager::Join(ClientPtr client, MsgPlayerConnect msg) {
   msg.observer ? ConnectObserverToGame(client, msg) : ConnectPlayerToGame(client, msg);
 
   // After the join, so that a seat which the new connection has taken over never counts as empty.
-  if (replaced) PermanentDeletePlayer(*replaced);
-  if (GameServer* game = GetGame(msg.game_uid)) game->RefreshAll();
+  if (replaced) {
+    guard_.Inherit(client->client_id, *replaced, Time::Now());
+    PermanentDeletePlayer(*replaced);
+  }
+  GameServer* game = GetGame(msg.game_uid);
+  if (game && guard_.MayRefreshOnJoin(msg.game_uid, Time::Now())) game->RefreshAll();
+}
+
+// Before anything is changed or written down for the request.
+const char* ServerManager::RefusalOf(const ClientData& client, const MsgPlayerConnect& msg) {
+  const GameServer* game = GetGame(msg.game_uid);
+  if (msg.observer) return game ? nullptr : "a match to watch that does not run";
+  if (game) return game->HasSeatFor(msg.user_id) ? nullptr : "a seat in a full match";
+  const auto is_waiting = [this](const std::string& uid) {
+    const GameServer* each = GetGame(uid);
+    return each && !each->HasGameStarted();
+  };
+  return guard_.MayOpen(msg.user_id, Time::Now(), is_waiting) ? nullptr : "a new match beyond its user's quota";
 }
 
 void ServerManager::ConnectPlayerToGame(const ClientPtr& client, const MsgPlayerConnect& msg) {
   Log::Info("ConnectPlayerToGame");
   GameServer* game = GetGame(msg.game_uid);
-  if (!game) game = CreateGame(msg.game_uid, msg.nb_players);
+  if (!game) {
+    game = CreateGame(msg.game_uid, msg.nb_players);
+    guard_.Opened(msg.user_id, msg.game_uid);
+  }
   if (!game->HasSeatFor(msg.user_id)) return;
 
   LeaveOtherGame(*client, msg.game_uid);
@@ -215,7 +293,8 @@ void ServerManager::LeaveOtherGame(const ClientData& client, const std::string& 
 
 void ServerManager::ReceiveGameAction(ClientId client_id, WireReader& reader) {
   const ClientPtr client = GetClient(client_id);
-  if (GameServer* game = client ? GetGame(client->game_uid) : nullptr) RouteAction(*game, *client, reader);
+  if (!client || !Admits(client_id, TagOf(reader.Rest()) == GameAction::ChatMessage)) return;
+  if (GameServer* game = GetGame(client->game_uid)) RouteAction(*game, *client, reader);
 }
 
 GameServer* ServerManager::CreateGame(const std::string& uid, int nb_players) {

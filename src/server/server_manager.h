@@ -4,6 +4,7 @@
 // It also knows who each connection really is, for the matchmaker of the same process too.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "base/record.h"
 #include "server/game_server_data.h"
 #include "server/server_component.h"
+#include "server/server_guard.h"
 #include "server/user_state.h"
 
 namespace DravikEngine {
@@ -43,8 +45,8 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   const ClientData* ClaimedIdentity(ClientId client_id) const;
   bool HasClaimed(ClientId client_id, const std::string& user_id, const std::string& username) const;
 
-  // Whether the connection is still there and is who it claims to be. With web accounts, the first call waits for the
-  // account back end, and any other call meanwhile gives false.
+  // Whether the connection is still there and is who it claims to be. With web accounts, the account back end is asked
+  // as soon as the connection is approved: while it has not answered, one call waits, and any other gives false.
   Task<bool> ConfirmIdentity(ClientId client_id);
 
   // One line for each running match, oldest first.
@@ -59,11 +61,13 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   void OnRemove() override;
 
  private:
+  enum class Check { Pending, Confirmed, Refused };
+
   struct Approval {
     ClientData claim;
     std::string access_token;
-    bool confirmed = false;
-    bool confirming = false;
+    Check check = Check::Pending;
+    bool awaited = false;  // A request waits for the answer.
   };
 
   void StartLogin();
@@ -75,6 +79,11 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   void OnClientDisconnected(ClientId client_id);
   void PermanentDeletePlayer(ClientId client_id);
   void ReceiveDisconnectPlayer(const ClientData* iclient);
+  Task<> Confirm(ClientId client_id);
+  void CloseUnconfirmed();
+  void Close(ClientId client_id);
+  bool Admits(ClientId client_id, bool is_chat);
+  const char* RefusalOf(const ClientData& client, const MsgPlayerConnect& msg);
 
   void ReceiveConnectPlayer(ClientId client_id, WireReader& reader);
   void ReceiveGameAction(ClientId client_id, WireReader& reader);
@@ -96,6 +105,8 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   std::optional<UserStateClass> UserDatalist;
   GameServerData gameServerData;
   std::unordered_map<ClientId, Approval> approvals_;
+  std::deque<std::pair<double, ClientId>> confirm_deadlines_;  // In the order of their approval.
+  ServerGuard guard_;
   Routine login_;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "accounts/api_client.h"
+#include "server/limits.h"
 #include "support/server/server_fixture.h"
 
 namespace DravikEngine::Testing {
@@ -20,17 +21,19 @@ class WebAccounts : public ServerTest {
   }
 };
 
-TEST_F(WebAccounts, OnlyTheOwnerOfATokenIsSeated) {
+TEST_F(WebAccounts, OnlyTheOwnerOfATokenIsSeatedAndOthersAreCutOff) {
   const Bot::Identity impostors[] = {
       {"id-ann", "ann", "forged"},    {"id-ann", "ann", ""},          {"id-ann", "ann", "token-eve"},
       {"id-eve", "ann", "token-eve"}, {"id-ann", "eve", "token-eve"},
   };
   for (const Bot::Identity& identity : impostors) {
-    TestClient& client = Connect(identity);
+    TestClient& client = Dial(identity);
     client.Join(kMatch);
     Settle();
     EXPECT_THAT(client.inbox, IsEmpty()) << identity.user_id << identity.username << identity.token;
+    EXPECT_FALSE(client.IsConnected()) << identity.user_id << identity.username << identity.token;
   }
+  EXPECT_FALSE(Server::ServerManager::Get()->GetClientByUser("ann"));
   EXPECT_FALSE(FindMatch(kMatch));
   EXPECT_EQ(Join("ann").Seat(), 0);
   EXPECT_FALSE(log.Contains("token-"));
@@ -52,6 +55,15 @@ TEST_F(WebAccounts, AConnectionIsCheckedOnceWhileOthersPlayOn) {
   Settle();
   EXPECT_EQ(client.Count(GameAction::Connected), 2);
   EXPECT_EQ(back_end.Count("/auth/validate"), 2);
+}
+
+TEST_F(WebAccounts, AConnectionWhoseTokenIsNotConfirmedInTimeIsClosed) {
+  back_end.On("/auth/validate", ScriptedReply::Silence());
+  TestClient& client = Connect("ann");
+  loop.RunFor(5);
+  EXPECT_TRUE(client.IsConnected());
+  loop.RunFor(Server::kConfirmSeconds);
+  EXPECT_FALSE(client.IsConnected());
 }
 
 TEST_F(WebAccounts, AConnectionLostDuringItsCheckIsNotSeated) {

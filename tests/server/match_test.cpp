@@ -245,7 +245,7 @@ TEST_F(Playing, CommandsThatAreNotTheSendersToGiveAreDropped) {
   EXPECT_TRUE(ann->IsConnected());
 }
 
-TEST_F(Playing, CommandsWaitForTheRulesInOrderUpToALimitForEachConnection) {
+TEST_F(Playing, CommandsWaitForTheRulesInOrderWithinTheirBudget) {
   ann->Command(GameAction::AttackPlayer, MsgAttackPlayer{Place(0, "spark_imp", 1)->uid, 1});
   for (int i = 0; i < 100; ++i) ann->Command(GameAction::ChatMessage, MsgChat{1, std::to_string(i)});
   loop.StepFrame();
@@ -255,10 +255,12 @@ TEST_F(Playing, CommandsWaitForTheRulesInOrderUpToALimitForEachConnection) {
 
   loop.RunFor(5);
   const auto lines = bob->Received<MsgChat>(GameAction::ChatMessage);
-  ASSERT_EQ(std::ssize(lines), Server::kMaxHeldCommands + 1);
-  for (int i = 0; i < Server::kMaxHeldCommands; ++i) EXPECT_EQ(lines[i].msg, std::to_string(i));
+  const int passed = static_cast<int>(Server::kChatRate.burst);
+  ASSERT_EQ(std::ssize(lines), passed + 1);
+  for (int i = 0; i < passed; ++i) EXPECT_EQ(lines[i].msg, std::to_string(i));
   EXPECT_EQ(lines.front().player_id, 0);
   EXPECT_EQ(lines.back().player_id, 1);
+  EXPECT_TRUE(ann->IsConnected());
 }
 
 TEST_F(Playing, ATurnEndsOnCommandOrWhenItsTimeIsUp) {

@@ -7,6 +7,7 @@
 
 #include "accounts/api_client.h"
 #include "base/log.h"
+#include "engine/io/descriptors.h"
 #include "engine/io/driver.h"
 #include "engine/io/program.h"
 #include "engine/runtime/wait.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr double kStatusPollSeconds = 0.25;
 constexpr double kTrimPollSeconds = 5;
-constexpr int kSmallestCrowd = 200;  // Connections and matches. Trimming holds the server up for a moment.
+constexpr int kSmallestCrowd = 200;    // Connections and matches. Trimming holds the server up for a moment.
+constexpr int kSpareDescriptors = 64;  // For the account back end, the log and the certificate, beside the players.
 
 std::atomic<bool> status_wanted;
 
@@ -47,8 +49,16 @@ Task<> ReturnMemoryAfterCrowds() {
   }
 }
 
+// Once it listens: a server that cannot start says only why.
+Task<> LogRoomForConnections(DescriptorLimit descriptors) {
+  co_await WaitUntil([] { return DravikNetwork::Get()->IsServer(); });
+  Log::Info("Up to {} open descriptors: room for about {} connections", descriptors.limit,
+            std::max(descriptors.limit - descriptors.in_use - kSpareDescriptors, 0));
+}
+
 int Run(const CommandLine&) {
   std::signal(SIGUSR1, [](int) { status_wanted = true; });
+  const DescriptorLimit descriptors = RaiseDescriptorLimit();
   const HeadlessApp app;
   Loop loop;
   loop.Spawn<DataLoader>();
@@ -58,6 +68,7 @@ int Run(const CommandLine&) {
   loop.Spawn<ServerMatchmaker>();
   loop.Start(Repeat(0, kStatusPollSeconds, LogStatusIfWanted));
   loop.Start(ReturnMemoryAfterCrowds());
+  loop.Start(LogRoomForConnections(descriptors));
   return RunLoop(loop);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/io/transport.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QNetworkProxy>
@@ -29,6 +32,9 @@ constexpr std::size_t kMaxMessageBytes = 1 + kMaxNameBytes + kMaxPayloadBytes;
 
 // How often time-outs are looked at, as a part of the shortest one.
 constexpr int kSweepsPerTimeout = 16;
+
+// How often a server that is out of descriptors says so.
+constexpr double kOutOfDescriptorsLogSeconds = 60;
 
 ByteView View(const QByteArray& bytes) { return AsBytes({bytes.data(), static_cast<std::size_t>(bytes.size())}); }
 
@@ -208,6 +214,54 @@ class Acceptor : public QTcpServer {
   void incomingConnection(qintptr descriptor) override { on_accept(descriptor); }
 };
 
+// When the process is out of descriptors, the connections that wait to be accepted are accepted with one kept aside
+// for the purpose, and closed at once: their clients learn it at once, instead of waiting for a time-out, and the
+// listening socket does not stay ready for ever.
+class Refuser {
+ public:
+  Refuser() : spare_(open("/dev/null", O_RDONLY | O_CLOEXEC)) {}
+  ~Refuser() {
+    if (spare_ >= 0) close(spare_);
+  }
+  Refuser(const Refuser&) = delete;
+  Refuser& operator=(const Refuser&) = delete;
+
+  // Whether the queue could be emptied.
+  bool RefuseWaiting(qintptr listening) {
+    if (spare_ < 0) spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (spare_ < 0) return false;
+    close(spare_);
+    spare_ = -1;
+    bool emptied = false;
+    for (int i = 0; i < kListenBacklog; ++i) {
+      const int descriptor = accept4(static_cast<int>(listening), nullptr, nullptr, SOCK_CLOEXEC);
+      if (descriptor < 0) {
+        emptied = errno == EAGAIN || errno == EWOULDBLOCK;
+        break;
+      }
+      close(descriptor);
+      ++refused_;
+    }
+    spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    LogNow();
+    return emptied;
+  }
+
+ private:
+  void LogNow() {
+    const double now = Time::Now();
+    if (logged_at_ && now - *logged_at_ < kOutOfDescriptorsLogSeconds) return;
+    Log::Warning("Out of descriptors: {} new connections refused{}", refused_,
+                 logged_at_ ? fmt::format(" in the last {:.0f} s", now - *logged_at_) : "");
+    logged_at_ = now;
+    refused_ = 0;
+  }
+
+  int spare_;
+  int refused_ = 0;
+  std::optional<double> logged_at_;
+};
+
 }  // namespace
 
 // One run of the transport, from its start to its shutdown. Whatever raises an event may find the session closed
@@ -265,6 +319,7 @@ class Transport::ServerSession : public Session {
     acceptor_.on_accept = [this](qintptr descriptor) { Accept(descriptor); };
     upgrader_.setHandshakeTimeout(-1);  // Each link keeps its own deadline, which covers the approval too.
     connect(&upgrader_, &QWebSocketServer::newConnection, this, &ServerSession::TakeUpgraded);
+    connect(&acceptor_, &QTcpServer::acceptError, this, &ServerSession::OnAcceptError);
   }
 
   // Throws DataError.
@@ -337,7 +392,7 @@ class Transport::ServerSession : public Session {
     const ClientId id = ++last_id_;
     LinkPtr link(new Link(timeouts_));
     QTcpSocket* socket = tls_ ? new QSslSocket(link.get()) : new QTcpSocket(link.get());
-    if (!socket->setSocketDescriptor(descriptor)) return;
+    if (!socket->setSocketDescriptor(descriptor)) return static_cast<void>(close(static_cast<int>(descriptor)));
 
     link->Attach(socket);
     link->on_message = [this, id, &self = *link](ByteView bytes) {
@@ -354,6 +409,14 @@ class Transport::ServerSession : public Session {
       secure->startServerEncryption();
     }
     upgrader_.handleConnection(socket);
+  }
+
+  // Qt stops accepting after any error but a passing one. Out of descriptors, it starts again once the waiting
+  // connections have been refused, or else at the next sweep; any other error is left to the sweep.
+  void OnAcceptError(QAbstractSocket::SocketError error) {
+    if (error == QAbstractSocket::SocketResourceError && refuser_.RefuseWaiting(acceptor_.socketDescriptor())) {
+      acceptor_.resumeAccepting();
+    }
   }
 
   void TakeUpgraded() {
@@ -391,6 +454,7 @@ class Transport::ServerSession : public Session {
   }
 
   Acceptor acceptor_;
+  Refuser refuser_;
   QWebSocketServer upgrader_{"", QWebSocketServer::NonSecureMode};
   std::optional<QSslConfiguration> tls_;
   std::map<ClientId, Peer> peers_;

@@ -36,12 +36,8 @@ class OnlineMatch : public IoTest {
     loop.Spawn<DravikNetwork>();
   }
 
-  // This process's clock runs at a fifth of the real one at most, so that on a slow machine its clients do not give
-  // up on the server.
   [[nodiscard]] bool Eventually(const std::function<bool()>& done, double seconds = 30) {
-    loop.frame_time = 0.001;
-    return loop.RunUntil([&] { return done() || (std::this_thread::sleep_for(std::chrono::milliseconds(5)), false); },
-                         seconds);
+    return EventuallyInRealTime(loop, done, seconds);
   }
 
   TestClient& Connect(const StandIn::Account& account, const std::string& host = "") {

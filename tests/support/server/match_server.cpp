@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "config/settings.h"
 #include "support/io/loopback.h"
 
@@ -53,6 +55,12 @@ void MatchServer::Stop() {
   if (!process_) return;
   EXPECT_EQ(process_->Stop(), 0);
   process_.reset();
+}
+
+bool EventuallyInRealTime(TestLoop& loop, const std::function<bool()>& done, double seconds) {
+  loop.frame_time = 0.001;
+  return loop.RunUntil([&] { return done() || (std::this_thread::sleep_for(std::chrono::milliseconds(5)), false); },
+                       seconds);
 }
 
 }  // namespace DravikEngine::Testing

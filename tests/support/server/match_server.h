@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/io/transport.h"
 #include "support/standin/stand_in.h"
+#include "support/test_loop.h"
 
 namespace DravikEngine::Testing {
 
@@ -45,5 +47,9 @@ class MatchServer {
   std::string password_;
   std::unique_ptr<ChildProcess> process_;
 };
+
+// Runs `loop` until `done`. Its clock runs at a fifth of the real one at most, so that on a slow machine the clients in
+// this process do not give up on the server.
+[[nodiscard]] bool EventuallyInRealTime(TestLoop& loop, const std::function<bool()>& done, double seconds = 30);
 
 }  // namespace DravikEngine::Testing

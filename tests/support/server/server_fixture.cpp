@@ -51,6 +51,13 @@ TestClient& ServerTest::Connect(Bot::Identity identity) {
   return client;
 }
 
+TestClient& ServerTest::Dial(Bot::Identity identity) {
+  TestClient& client = clients_.emplace_back(std::move(identity));
+  client.Connect();
+  EXPECT_TRUE(loop.RunUntil([&] { return !client.IsConnecting(); }));
+  return client;
+}
+
 TestClient& ServerTest::Join(const std::string& name, const std::string& game_uid, int nb_players) {
   TestClient& client = Connect(name);
   client.Join(game_uid, nb_players);

@@ -28,6 +28,8 @@ class ServerTest : public IoTest {
   static Bot::Identity IdentityOf(const std::string& name) { return {"id-" + name, name, "token-" + name}; }
   TestClient& Connect(const std::string& name) { return Connect(IdentityOf(name)); }
   TestClient& Connect(Bot::Identity identity);
+  // Runs until the connection is up or has failed; the server may close it at once.
+  TestClient& Dial(Bot::Identity identity);
   TestClient& Join(const std::string& name, const std::string& game_uid = kMatch, int nb_players = 2);
   TestClient& Observe(const std::string& name);
 

@@ -1,0 +1,218 @@
+// Clients that flood the real server, beside players who play on.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <deque>
+#include <map>
+#include <thread>
+
+#include "accounts/api_client.h"
+#include "config/network_data.h"
+#include "match/data/data_loader.h"
+#include "net/dravik_network.h"
+#include "net/messages.h"
+#include "server/limits.h"
+#include "support/io/io_fixture.h"
+#include "support/server/match_server.h"
+#include "support/server/test_client.h"
+
+namespace DravikEngine::Testing {
+namespace {
+
+// Relays one connection from `address` to the server on 127.0.0.1 at the same port, and hands on what the server sends
+// no faster than a slow phone reads it. Its small buffer makes what is not read pile up in the server.
+class SlowReader {
+ public:
+  SlowReader(const std::string& address, std::uint16_t port, std::size_t bytes_per_second)
+      : port_(port), bytes_per_tick_(bytes_per_second / kTicksPerSecond) {
+    listening_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(listening_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    const sockaddr_in at = Address(address);
+    if (bind(listening_, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 || listen(listening_, 1) != 0) {
+      throw std::runtime_error("the slow reader cannot listen");
+    }
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  ~SlowReader() {
+    stop_ = true;
+    thread_.join();
+    for (const int descriptor : {listening_, client_, server_}) {
+      if (descriptor >= 0) close(descriptor);
+    }
+  }
+
+ private:
+  static constexpr int kTicksPerSecond = 100;
+  static constexpr int kSmallBuffer = 32 << 10;
+
+  sockaddr_in Address(const std::string& address) const {
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port_);
+    inet_pton(AF_INET, address.c_str(), &at.sin_addr);
+    return at;
+  }
+
+  void Run() {
+    pollfd waiting{listening_, POLLIN, 0};
+    while (!stop_ && poll(&waiting, 1, 10) <= 0) {
+    }
+    if (stop_) return;
+    client_ = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    server_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    setsockopt(server_, SOL_SOCKET, SO_RCVBUF, &kSmallBuffer, sizeof kSmallBuffer);
+    const sockaddr_in to = Address("127.0.0.1");
+    if (connect(server_, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) return;
+    for (const int descriptor : {client_, server_}) fcntl(descriptor, F_SETFL, O_NONBLOCK);
+
+    while (!stop_) {
+      if (!Pass(client_, server_, kSmallBuffer) || !Pass(server_, client_, bytes_per_tick_)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kTicksPerSecond));
+    }
+  }
+
+  // Whether the connection is still open. What the far end cannot take yet waits here, and the near end is not read.
+  bool Pass(int from, int to, std::size_t most) {
+    std::string& pending = from == client_ ? upstream_ : downstream_;
+    if (pending.empty()) {
+      pending.resize(most);
+      const ssize_t count = recv(from, pending.data(), most, 0);
+      if (count == 0 || (count < 0 && errno != EAGAIN)) return false;
+      pending.resize(std::max<ssize_t>(count, 0));
+    }
+    const ssize_t sent = pending.empty() ? 0 : send(to, pending.data(), pending.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno != EAGAIN) return false;
+    pending.erase(0, std::max<ssize_t>(sent, 0));
+    return true;
+  }
+
+  const std::uint16_t port_;
+  const std::size_t bytes_per_tick_;
+  int listening_ = -1;
+  int client_ = -1;
+  int server_ = -1;
+  std::string upstream_;
+  std::string downstream_;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+class HostileClients : public IoTest {
+ protected:
+  static constexpr int kSlowReaderBytesPerSecond = 500 << 10;
+
+  void SetUp() override {
+    if (!server) server.emplace(services);
+    loop.Spawn<DataLoader>();
+    loop.Spawn<ApiClient>();
+    loop.Spawn<DravikNetwork>();
+  }
+
+  [[nodiscard]] bool Eventually(const std::function<bool()>& done, double seconds = 30) {
+    return EventuallyInRealTime(loop, done, seconds);
+  }
+
+  void Pause(double seconds) {
+    EXPECT_FALSE(Eventually([] { return false; }, seconds / 5));
+  }
+
+  TestClient& Connect(const std::string& name, const std::string& host = "") {
+    if (!accounts.contains(name)) accounts.emplace(name, services.Register(name));
+    TestClient& client = clients.emplace_back(accounts.at(name));
+    client.Connect(host);
+    EXPECT_TRUE(Eventually([&] { return !client.IsConnecting(); }) && client.IsConnected()) << client.Error();
+    return client;
+  }
+
+  [[nodiscard]] bool StartDuel(TestClient& first, TestClient& second) {
+    for (TestClient* player : {&first, &second}) {
+      player->Join("duel");
+      if (!Eventually([&] { return player->Seat().has_value(); })) return false;
+      player->SendSettings(UserDeckData(*DeckData::Get("starter_ember")));
+    }
+    return Eventually([&] { return second.Count(GameAction::GameStart) == 1; });
+  }
+
+  // The server's own count.
+  int CountMatches() {
+    server->process().Signal(SIGUSR1);
+    const std::optional<std::string> line = server->process().WaitForLine("status: ");
+    if (!line) throw std::runtime_error("the server gave no status");
+    return std::stoi(line->substr(line->find("status: ") + 8));
+  }
+
+  // Whether a line from one seat still reaches the other.
+  [[nodiscard]] bool AreTalking(TestClient& from, TestClient& to) {
+    const int heard = to.Count(GameAction::ChatMessage);
+    from.Command(GameAction::ChatMessage, MsgChat{0, "still here"});
+    return Eventually([&] { return to.Count(GameAction::ChatMessage) > heard; });
+  }
+
+  StandIn services;
+  std::optional<MatchServer> server;
+  std::map<std::string, StandIn::Account> accounts;
+  std::deque<TestClient> clients;
+};
+
+TEST_F(HostileClients, AFloodOfNewMatchesGetsAFewWhileOthersPlayOn) {
+  TestClient& ann = Connect("ann");
+  TestClient& bob = Connect("bob");
+  ASSERT_TRUE(StartDuel(ann, bob));
+
+  TestClient& eve = Connect("eve");
+  for (int i = 0; i < 5000; ++i) eve.Join(fmt::format("flood-{}", i));
+  EXPECT_TRUE(AreTalking(ann, bob));
+  EXPECT_TRUE(Eventually([&] { return !eve.IsConnected(); }));
+  EXPECT_LE(eve.Count(GameAction::Connected), Server::kMaxWaitingMatches);
+
+  // Within its budget, a new connection of the same user is refused its new matches all the same.
+  TestClient& again = Connect("eve");
+  for (int i = 0; i < 20; ++i) {
+    again.Join(fmt::format("again-{}", i));
+    Pause(0.2);
+  }
+  EXPECT_TRUE(again.IsConnected());
+  EXPECT_LT(again.Count(GameAction::Connected), 20);
+  EXPECT_LE(CountMatches(), 1 + Server::kMaxWaitingMatches);
+
+  TestClient& cid = Connect("cid");
+  cid.Join("newcomer");
+  EXPECT_TRUE(Eventually([&] { return cid.Seat() == 0; }));
+  EXPECT_TRUE(AreTalking(bob, ann));
+}
+
+TEST_F(HostileClients, AChatFloodDoesNotCutOffAnOpponentWhoReadsSlowly) {
+  const SlowReader relay("127.0.0.2", NetworkData::Get().port, kSlowReaderBytesPerSecond);
+  TestClient& eve = Connect("eve");
+  TestClient& bob = Connect("bob", "127.0.0.2");
+  ASSERT_TRUE(StartDuel(eve, bob));
+
+  const MsgChat longest{0, std::string(Server::kMaxChatBytes, 'x')};
+  int sent = 0;
+  EXPECT_TRUE(Eventually([&] {
+    for (int i = 0; i < 100 && eve.IsConnected(); ++i, ++sent) eve.Command(GameAction::ChatMessage, longest);
+    return !eve.IsConnected() || sent >= 20'000;
+  }));
+  EXPECT_FALSE(eve.IsConnected());
+
+  Pause(5);
+  EXPECT_TRUE(bob.IsConnected());
+  EXPECT_LE(bob.Count(GameAction::ChatMessage), 2 * Server::kChatRate.burst);
+  TestClient& back = Connect("eve");
+  back.Join("duel");
+  ASSERT_TRUE(Eventually([&] { return back.Seat() == 0; }));
+  EXPECT_TRUE(AreTalking(back, bob));
+  EXPECT_TRUE(AreTalking(bob, back));
+}
+
+}  // namespace
+}  // namespace DravikEngine::Testing
