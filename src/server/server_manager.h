@@ -4,6 +4,7 @@
 // It also knows who each connection really is, for the matchmaker of the same process too.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "base/event.h"
 #include "base/record.h"
 #include "server/game_server_data.h"
+#include "server/match_schedule.h"
 #include "server/server_component.h"
 #include "server/user_state.h"
 
@@ -37,6 +39,10 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   // Tells nobody.
   void RemoveGame(const std::string& game_id);
 
+  // Of the running matches, those that are ticked in every frame; the others sleep until a timer of theirs ends, or
+  // something changes them.
+  int CountAwakeGames() const { return static_cast<int>(schedule_.CountAwake()); }
+
   void SendMsgToClient(ClientId client_id, const std::string& msg);
 
   // The names under which the connection was approved; null for one that is not known.
@@ -47,8 +53,8 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   // account back end, and any other call meanwhile gives false.
   Task<bool> ConfirmIdentity(ClientId client_id);
 
-  // One line for each running match, oldest first.
-  std::vector<std::string> Describe() const;
+  // One line for each running match, oldest first. Every match is first brought up to the last frame.
+  std::vector<std::string> Describe();
 
   Event<const std::string&> onMatchDropped;
 
@@ -86,11 +92,15 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
 
   std::string api_username;
   std::string api_password;
-  std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;
-  std::vector<std::string> GameServerUIDs;
+  struct HostedGame {
+    std::unique_ptr<GameServer> server;
+    std::list<std::string>::iterator created;  // Its place in GameServerUIDs.
+  };
+
+  std::unordered_map<std::string, HostedGame> game_list;
+  std::list<std::string> GameServerUIDs;  // Oldest first. A list, since matches end in any order.
   std::vector<std::string> game_remove_list;
-  std::vector<std::pair<const std::string*, GameServer*>>
-      update_order_;  // Of this frame's matches; kept to spare an allocation each frame.
+  MatchSchedule schedule_;
   float login_timer = 0;
   float MaxTimeToRemoveDisconnectedUser = 15;
   std::optional<UserStateClass> UserDatalist;
