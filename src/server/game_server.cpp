@@ -49,7 +49,8 @@ void GameServer::Update(float delta) {
   for (const auto& ai : ai_list) ai->Update();
 }
 
-// Mirrors Update: what it does in every frame, and the timers that it counts.
+// Mirrors Update: what it does in every frame, and the timers that it counts. A pause of the rules engine is one of
+// them, since in a pause nothing happens but its count.
 float GameServer::SecondsToNextTick() const {
   const int connected = CountConnectedClients();
   if (HasWorkInEveryFrame(connected)) return 0;
@@ -57,14 +58,19 @@ float GameServer::SecondsToNextTick() const {
   float wait = std::numeric_limits<float>::infinity();
   if (connected == 0 || ended) wait = std::min(wait, game_expire_time - expiration);
   if (connected == 1 && HasGameStarted() && !ended) wait = std::min(wait, win_expire_time - win_expiration);
-  if (game_data->state == GameState::Play) wait = std::min(wait, game_data->turn_timer);
+  if (gameplay->IsResolving()) {
+    wait = std::min(wait, gameplay->ResolveDelay());
+  } else if (game_data->state == GameState::Play) {
+    wait = std::min(wait, game_data->turn_timer);
+  }
   return std::max(wait, 0.0f);
 }
 
 bool GameServer::HasWorkInEveryFrame(int connected) const {
   const bool starts = !HasGameStarted() && game_data->AreAllPlayersConnected() && game_data->AreAllPlayersReady();
   const bool ends_abandoned = is_dedicated_server && !HasGameEnded() && connected > 0 && IsWinExpired();
-  return gameplay->IsResolving() || !queued_actions.empty() || !ai_list.empty() || starts || ends_abandoned;
+  const bool runs_held = !queued_actions.empty() && !gameplay->IsResolving();
+  return runs_held || !ai_list.empty() || starts || ends_abandoned;
 }
 
 void GameServer::CountAbsence(float delta) {

@@ -54,9 +54,9 @@ class GameServer : public Owner {
   void Update() { Update(Time::Delta()); }
   void Update(float delta);
 
-  // Until the next tick that can change anything: 0 while something happens in every frame (a pause of the rules
-  // engine, a held command, a computer seat, a start), the time left on the first timer to end otherwise, and
-  // infinity while the match waits for its players.
+  // Until the next tick that can change anything: 0 while something happens in every frame (a held command that can
+  // run, a computer seat, a start), else the time left on the first timer to end (a pause of the rules engine, the
+  // turn, an absence), and infinity while the match waits for its players.
   float SecondsToNextTick() const;
 
   // Called before anything from outside changes the match (a command, a join, a departure, a dealt deck), so that a

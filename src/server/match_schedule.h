@@ -1,8 +1,8 @@
 // MatchSchedule: which matches a host ticks in a frame, so that its cost follows the matches that have something to
-// do. A match with work in every frame (a pause of the rules engine, a held command, a computer seat, a start) is
-// ticked in every frame. Any other sleeps until its next timer runs out, or until something is about to change it;
-// it is then first ticked for the frames that it slept through, so that every timer ends in the frame in which it
-// would have ended had the match been ticked all along.
+// do. A match with work in every frame (a held command, a computer seat, a start) is ticked in every frame. Any other
+// sleeps until its next timer runs out, or until something is about to change it; it is then first ticked for the
+// frames that it slept through, so that every timer ends in the frame in which it would have ended had the match been
+// ticked all along.
 #pragma once
 
 #include <cstdint>

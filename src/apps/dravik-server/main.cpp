@@ -29,9 +29,11 @@ void LogStatusIfWanted() {
   const std::vector<std::string> matches = ServerManager::Get()->Describe();
   for (const std::string& line : matches) Log::Info("{}", line);
   const ServerMatchmaker* matchmaker = ServerMatchmaker::Get();
-  Log::Info("status: {} matches, {} connections, {} waiting, {} paired, {} candidates of the last request",
-            matches.size(), matchmaker->ClientCount, matchmaker->matchmaking_playersCount,
-            matchmaker->matched_playersCount, matchmaker->valid_usersCount);
+  Log::Info(
+      "status: {} matches ({} ticked in every frame), {} connections, {} waiting, {} paired, {} candidates of "
+      "the last request",
+      matches.size(), ServerManager::Get()->CountAwakeGames(), matchmaker->ClientCount,
+      matchmaker->matchmaking_playersCount, matchmaker->matched_playersCount, matchmaker->valid_usersCount);
 }
 
 // Left to itself the allocator keeps a crowd's socket buffers, and each new crowd touches more of their pages.
