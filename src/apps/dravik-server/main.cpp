@@ -22,6 +22,11 @@ constexpr double kStatusPollSeconds = 0.25;
 constexpr double kTrimPollSeconds = 5;
 constexpr int kSmallestCrowd = 200;  // Connections and matches. Trimming holds the server up for a moment.
 
+// Blocks from this size on (a message of up to 1 MiB, and its copies on the way in) go back to the system as soon as
+// they are freed. Left to itself the allocator raises this bound after freeing the first such block, and from then on
+// keeps them in its heap, where a client that sends large messages leaves holes that the server never gives back.
+constexpr int kReturnedBlockBytes = 128 << 10;
+
 std::atomic<bool> status_wanted;
 
 void LogStatusIfWanted() {
@@ -50,6 +55,7 @@ Task<> ReturnMemoryAfterCrowds() {
 }
 
 int Run(const CommandLine&) {
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
   std::signal(SIGUSR1, [](int) { status_wanted = true; });
   const HeadlessApp app;
   Loop loop;
