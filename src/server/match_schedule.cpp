@@ -14,103 +14,96 @@ constexpr double kTimeTolerance = 1e-6;
 
 }  // namespace
 
-void MatchSchedule::Add(GameServer& game) {
-  Slot& slot = slots_[&game];
-  slot.ticked_at = round_time_;
-  slot.frame = round_frame_;
-  MakeAwake(game, slot);
+MatchSchedule::Entry& MatchSchedule::Add(GameServer& game) {
+  Entry& entry = entries_[&game];
+  entry.game = &game;
+  entry.ticked_at = round_time_;
+  entry.frame = round_frame_;
+  MakeAwake(entry);
+  return entry;
 }
 
-void MatchSchedule::Remove(GameServer& game) {
-  const auto found = slots_.find(&game);
-  if (found == slots_.end()) return;
-  Slot& slot = found->second;
-  if (slot.awake == kNotAwake) {
-    asleep_.erase({slot.due, &game});
+void MatchSchedule::Remove(Entry& entry) {
+  if (entry.awake == Entry::kNotAwake) {
+    asleep_.erase({entry.due, &entry});
   } else {
-    LeaveAwake(slot);
+    LeaveAwake(entry);
   }
-  slots_.erase(found);
+  entries_.erase(entry.game);
 }
 
-void MatchSchedule::Wake(GameServer& game) {
-  const auto found = slots_.find(&game);
-  if (found == slots_.end() || found->second.awake != kNotAwake) return;
-  Slot& slot = found->second;
-  asleep_.erase({slot.due, &game});
+void MatchSchedule::Wake(Entry& entry) {
+  if (entry.awake != Entry::kNotAwake) return;
+  asleep_.erase({entry.due, &entry});
   // Awake first: the ticks that it missed may themselves change it.
-  MakeAwake(game, slot);
-  CatchUp(game, slot);
+  MakeAwake(entry);
+  CatchUp(entry);
 }
 
 void MatchSchedule::CatchUpAll() {
-  for (auto& [game, slot] : slots_) {
-    if (slot.awake == kNotAwake) CatchUp(*game, slot);
+  for (auto& [game, entry] : entries_) {
+    if (entry.awake == Entry::kNotAwake) CatchUp(entry);
   }
 }
 
-const std::vector<GameServer*>& MatchSchedule::StartRound() {
+const std::vector<MatchSchedule::Entry*>& MatchSchedule::StartRound() {
   round_time_ = Time::Now();
   round_frame_ = Loop::Get().Frame();
   while (!asleep_.empty() && asleep_.begin()->first <= round_time_ + kTimeTolerance) {
-    GameServer* game = asleep_.begin()->second;
+    Entry* entry = asleep_.begin()->second;
     asleep_.erase(asleep_.begin());
-    MakeAwake(*game, slots_.at(game));
+    MakeAwake(*entry);
   }
   round_ = awake_;
   return round_;
 }
 
-bool MatchSchedule::TickNow(GameServer& game) {
-  Slot& slot = slots_.at(&game);
-  if (slot.frame == round_frame_) return false;
+bool MatchSchedule::TickNow(Entry& entry) {
+  if (entry.frame == round_frame_) return false;
   // A match ticked in every frame gets the frame's own time, as if no schedule were there.
   const float elapsed =
-      slot.frame + 1 == round_frame_ ? Time::Delta() : static_cast<float>(round_time_ - slot.ticked_at);
-  slot.ticked_at = round_time_;
-  slot.frame = round_frame_;
-  game.Update(elapsed);
+      entry.frame + 1 == round_frame_ ? Time::Delta() : static_cast<float>(round_time_ - entry.ticked_at);
+  entry.ticked_at = round_time_;
+  entry.frame = round_frame_;
+  entry.game->Update(elapsed);
   return true;
 }
 
-void MatchSchedule::CatchUp(GameServer& game, Slot& slot) {
-  if (slot.ticked_at >= round_time_) return;
-  const auto elapsed = static_cast<float>(round_time_ - slot.ticked_at);
-  slot.ticked_at = round_time_;
-  slot.frame = round_frame_;
-  game.Update(elapsed);
+void MatchSchedule::CatchUp(Entry& entry) {
+  if (entry.ticked_at >= round_time_) return;
+  const auto elapsed = static_cast<float>(round_time_ - entry.ticked_at);
+  entry.ticked_at = round_time_;
+  entry.frame = round_frame_;
+  entry.game->Update(elapsed);
 }
 
-void MatchSchedule::Plan(GameServer& game) {
-  const auto found = slots_.find(&game);
-  if (found == slots_.end()) return;
-  Slot& slot = found->second;
-  const float wait = game.SecondsToNextTick();
-  if (wait <= 0) return MakeAwake(game, slot);
-  if (slot.awake != kNotAwake) {
-    LeaveAwake(slot);
+void MatchSchedule::Plan(Entry& entry) {
+  const float wait = entry.game->SecondsToNextTick();
+  if (wait <= 0) return MakeAwake(entry);
+  if (entry.awake != Entry::kNotAwake) {
+    LeaveAwake(entry);
   } else {
-    asleep_.erase({slot.due, &game});
+    asleep_.erase({entry.due, &entry});
   }
-  slot.due = wait == std::numeric_limits<float>::infinity() ? std::numeric_limits<double>::infinity()
-                                                            : slot.ticked_at + static_cast<double>(wait);
-  asleep_.emplace(slot.due, &game);
+  entry.due = wait == std::numeric_limits<float>::infinity() ? std::numeric_limits<double>::infinity()
+                                                             : entry.ticked_at + static_cast<double>(wait);
+  asleep_.emplace(entry.due, &entry);
 }
 
-void MatchSchedule::MakeAwake(GameServer& game, Slot& slot) {
-  if (slot.awake != kNotAwake) return;
-  slot.awake = awake_.size();
-  awake_.push_back(&game);
+void MatchSchedule::MakeAwake(Entry& entry) {
+  if (entry.awake != Entry::kNotAwake) return;
+  entry.awake = awake_.size();
+  awake_.push_back(&entry);
 }
 
 // The last one takes its place.
-void MatchSchedule::LeaveAwake(Slot& slot) {
-  assert(slot.awake < awake_.size());
-  GameServer* last = awake_.back();
-  awake_[slot.awake] = last;
-  slots_.at(last).awake = slot.awake;
+void MatchSchedule::LeaveAwake(Entry& entry) {
+  assert(entry.awake < awake_.size());
+  Entry* last = awake_.back();
+  awake_[entry.awake] = last;
+  last->awake = entry.awake;
   awake_.pop_back();
-  slot.awake = kNotAwake;
+  entry.awake = Entry::kNotAwake;
 }
 
 }  // namespace DravikEngine::Server

@@ -17,22 +17,34 @@ class GameServer;
 
 class MatchSchedule {
  public:
+  // A match's place in the schedule, from Add until Remove.
+  class Entry {
+   private:
+    friend class MatchSchedule;
+    static constexpr std::size_t kNotAwake = SIZE_MAX;
+
+    GameServer* game = nullptr;
+    double ticked_at = 0;           // The loop's time of its last tick.
+    std::uint64_t frame = 0;        // And the frame.
+    double due = 0;                 // While asleep.
+    std::size_t awake = kNotAwake;  // Its place among the awake.
+  };
+
   // Ticked from the next round on.
-  void Add(GameServer& game);
-  void Remove(GameServer& game);
+  Entry& Add(GameServer& game);
+  void Remove(Entry& entry);
 
   // Something is about to change the match: it catches up, if it slept, and is ticked in every round until a tick
   // finds nothing more to do.
-  void Wake(GameServer& game);
+  void Wake(Entry& entry);
 
   // One round of ticks, at the loop's time: `tick` is called for each match that is due, and afterwards the match
   // is planned anew. `tick` must not remove matches.
   template <class Tick>
   void Round(Tick&& tick) {
-    const std::vector<GameServer*>& due = StartRound();
-    for (GameServer* game : due) {
-      if (TickNow(*game)) tick(*game);
-      Plan(*game);
+    for (Entry* entry : StartRound()) {
+      if (TickNow(*entry)) tick(*entry->game);
+      Plan(*entry);
     }
   }
 
@@ -40,29 +52,19 @@ class MatchSchedule {
   void CatchUpAll();
 
   std::size_t CountAwake() const { return awake_.size(); }
-  std::size_t CountAsleep() const { return asleep_.size(); }
 
  private:
-  static constexpr std::size_t kNotAwake = SIZE_MAX;
+  const std::vector<Entry*>& StartRound();
+  bool TickNow(Entry& entry);  // False for one that a wake in this round has ticked already.
+  void CatchUp(Entry& entry);
+  void Plan(Entry& entry);
+  void MakeAwake(Entry& entry);
+  void LeaveAwake(Entry& entry);
 
-  struct Slot {
-    double ticked_at = 0;           // The loop's time of its last tick.
-    std::uint64_t frame = 0;        // And the frame.
-    double due = 0;                 // While asleep.
-    std::size_t awake = kNotAwake;  // Its place among the awake.
-  };
-
-  const std::vector<GameServer*>& StartRound();
-  bool TickNow(GameServer& game);  // False for one that a wake in this round has ticked already.
-  void CatchUp(GameServer& game, Slot& slot);
-  void Plan(GameServer& game);
-  void MakeAwake(GameServer& game, Slot& slot);
-  void LeaveAwake(Slot& slot);
-
-  std::unordered_map<GameServer*, Slot> slots_;
-  std::vector<GameServer*> awake_;
-  std::set<std::pair<double, GameServer*>> asleep_;  // By due time.
-  std::vector<GameServer*> round_;                   // This round's, since the awake change while it runs.
+  std::unordered_map<const GameServer*, Entry> entries_;  // Which do not move.
+  std::vector<Entry*> awake_;
+  std::set<std::pair<double, Entry*>> asleep_;  // By due time.
+  std::vector<Entry*> round_;                   // This round's, since the awake change while it runs.
   double round_time_ = 0;
   std::uint64_t round_frame_ = 0;
 };

@@ -216,8 +216,8 @@ GameServer* ServerManager::CreateGame(const std::string& uid, int nb_players) {
   hosted.server = std::make_unique<GameServer>(uid, nb_players, true);
   hosted.created = GameServerUIDs.insert(GameServerUIDs.end(), uid);
   GameServer& game = *hosted.server;
-  game.beforeChange = [this, &game] { schedule_.Wake(game); };
-  schedule_.Add(game);
+  hosted.schedule = &schedule_.Add(game);
+  game.beforeChange = [this, entry = hosted.schedule] { schedule_.Wake(*entry); };
   gameServerData.Add(game);
   return &game;
 }
@@ -230,7 +230,7 @@ GameServer* ServerManager::GetGame(const std::string& game_uid) const {
 void ServerManager::RemoveGame(const std::string& game_id) {
   const auto found = game_list.find(game_id);
   if (found == game_list.end()) return;
-  schedule_.Remove(*found->second.server);
+  schedule_.Remove(*found->second.schedule);
   gameServerData.RemoveMatch(game_id);
   GameServerUIDs.erase(found->second.created);
   game_list.erase(found);

@@ -95,6 +95,7 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   struct HostedGame {
     std::unique_ptr<GameServer> server;
     std::list<std::string>::iterator created;  // Its place in GameServerUIDs.
+    MatchSchedule::Entry* schedule = nullptr;
   };
 
   std::unordered_map<std::string, HostedGame> game_list;
