@@ -230,6 +230,7 @@ GameServer* ServerManager::GetGame(const std::string& game_uid) const {
 void ServerManager::RemoveGame(const std::string& game_id) {
   const auto found = game_list.find(game_id);
   if (found == game_list.end()) return;
+  found->second.server->beforeChange = nullptr;
   schedule_.Remove(*found->second.schedule);
   gameServerData.RemoveMatch(game_id);
   GameServerUIDs.erase(found->second.created);

@@ -98,10 +98,10 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
     MatchSchedule::Entry* schedule = nullptr;
   };
 
+  MatchSchedule schedule_;  // Before the matches, which it outlives.
   std::unordered_map<std::string, HostedGame> game_list;
   std::list<std::string> GameServerUIDs;  // Oldest first. A list, since matches end in any order.
   std::vector<std::string> game_remove_list;
-  MatchSchedule schedule_;
   float login_timer = 0;
   float MaxTimeToRemoveDisconnectedUser = 15;
   std::optional<UserStateClass> UserDatalist;
