@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/log.h"
 #include "engine/runtime/loop.h"
@@ -28,8 +29,7 @@ void GameServer::Init(const std::string& uid, int players, bool online) {
 // The relay's subscriptions, and any deck that is still loading.
 void GameServer::Clear() { EndLifetime(); }
 
-void GameServer::Update() {
-  const float delta = Time::Delta();
+void GameServer::Update(float delta) {
   CountAbsence(delta);
 
   if (game_data->state == GameState::Play && !gameplay->IsResolving()) {
@@ -49,14 +49,28 @@ void GameServer::Update() {
   for (const auto& ai : ai_list) ai->Update();
 }
 
-void GameServer::PrefetchObjects() const {
-  __builtin_prefetch(game_data.get());
-  __builtin_prefetch(gameplay.get());
-  __builtin_prefetch(diagnostics_row);
+// Mirrors Update: what it does in every frame, and the timers that it counts. A pause of the rules engine is one of
+// them, since in a pause nothing happens but its count.
+float GameServer::SecondsToNextTick() const {
+  const int connected = CountConnectedClients();
+  if (HasWorkInEveryFrame(connected)) return 0;
+  const bool ended = HasGameEnded();
+  float wait = std::numeric_limits<float>::infinity();
+  if (connected == 0 || ended) wait = std::min(wait, game_expire_time - expiration);
+  if (connected == 1 && HasGameStarted() && !ended) wait = std::min(wait, win_expire_time - win_expiration);
+  if (gameplay->IsResolving()) {
+    wait = std::min(wait, gameplay->ResolveDelay());
+  } else if (game_data->state == GameState::Play) {
+    wait = std::min(wait, game_data->turn_timer);
+  }
+  return std::max(wait, 0.0f);
 }
 
-void GameServer::PrefetchSeats() const {
-  for (const Player& player : game_data->players) __builtin_prefetch(&player.connected);
+bool GameServer::HasWorkInEveryFrame(int connected) const {
+  const bool starts = !HasGameStarted() && game_data->AreAllPlayersConnected() && game_data->AreAllPlayersReady();
+  const bool ends_abandoned = is_dedicated_server && !HasGameEnded() && connected > 0 && IsWinExpired();
+  const bool runs_held = !queued_actions.empty() && !gameplay->IsResolving();
+  return runs_held || !ai_list.empty() || starts || ends_abandoned;
 }
 
 void GameServer::CountAbsence(float delta) {
@@ -94,11 +108,13 @@ void GameServer::StartGame() {
 }
 
 void GameServer::AddClient(const ClientPtr& client) {
+  Touch();
   if (std::ranges::count(connected_clients, client) == 0) connected_clients.push_back(client);
 }
 
 void GameServer::RemoveClient(const ClientData& client) {
   Log::Info("RemoveClient from server");
+  Touch();
   std::erase_if(connected_clients, [&](const ClientPtr& each) { return each.get() == &client; });
 
   Player* player = GetPlayer(client);
@@ -109,6 +125,7 @@ void GameServer::RemoveClient(const ClientData& client) {
 }
 
 int GameServer::AddPlayer(const ClientPtr& client) {
+  Touch();
   if (!IsPlayer(client->user_id)) players.push_back(client);
   Player* player = GetPlayer(*client);
   if (!player) return -1;
@@ -118,6 +135,7 @@ int GameServer::AddPlayer(const ClientPtr& client) {
 }
 
 void GameServer::ReplaceUser(const std::string& username, const ClientPtr& client) {
+  Touch();
   if (const auto seat = UserStateClass::RemoveUser(players, username)) players.insert(players.begin() + *seat, client);
   UserStateClass::RemoveUser(connected_clients, username);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/owner.h"
+#include "engine/runtime/loop.h"
 #include "match/data/game_action.h"
 #include "match/model/game.h"
 #include "match/rules/game_logic.h"
@@ -49,8 +50,18 @@ class GameServer : public Owner {
   GameServer(const std::string& uid, int players, bool online);
   ~GameServer();
 
-  // The frame tick.
-  void Update();
+  // The frame tick. A host that does not tick the match in every frame gives the time since its last tick.
+  void Update() { Update(Time::Delta()); }
+  void Update(float delta);
+
+  // Until the next tick that can change anything: 0 while something happens in every frame (a held command that can
+  // run, a computer seat, a start), else the time left on the first timer to end (a pause of the rules engine, the
+  // turn, an absence), and infinity while the match waits for its players.
+  float SecondsToNextTick() const;
+
+  // Called before anything from outside changes the match (a command, a join, a departure, a dealt deck), so that a
+  // host which lets it sleep can tick it up to date first.
+  std::function<void()> beforeChange;
 
   // One "action" message.
   void ReceiveAction(ClientId client_id, WireReader& reader);
@@ -76,7 +87,12 @@ class GameServer : public Owner {
   int CountPlayers() const { return static_cast<int>(players.size()); }
   int CountConnectedClients() const;
 
-  Game& GetGameData() const { return *game_data; }
+  // Whoever takes the state may change it, so the match is woken first.
+  Game& GetGameData() {
+    Touch();
+    return *game_data;
+  }
+  const std::string& GetUid() const { return game_uid; }
   bool HasGameStarted() const { return gameplay->IsGameStarted(); }
   bool HasGameEnded() const { return gameplay->IsGameEnded(); }
   bool IsGameExpired() const { return expiration > game_expire_time; }
@@ -84,11 +100,6 @@ class GameServer : public Owner {
 
   // Sends the whole match to everyone.
   void RefreshAll();
-
-  // Asks for the memory that Update reads first, so that a frame over many matches waits less for it. Each step
-  // reads only what the step before asked for: first the objects that this one points to, then the seats.
-  void PrefetchObjects() const;
-  void PrefetchSeats() const;
 
   static NetworkMessaging& Messaging() { return *NetworkMessaging::Get(); }
   static ClientId ServerID() { return kServerId; }
@@ -101,6 +112,10 @@ class GameServer : public Owner {
   void Init(const std::string& uid, int players, bool online);
   void Clear();
   void CountAbsence(float delta);
+  bool HasWorkInEveryFrame(int connected) const;
+  void Touch() const {
+    if (beforeChange) beforeChange();
+  }
   void StartGame();
   void EndExpiredGame();
 

@@ -36,6 +36,7 @@ void GameServer::ReceiveAction(ClientId client_id, WireReader& reader) {
   const auto found = std::ranges::find(connected_clients, client_id, &ClientData::client_id);
   if (found == connected_clients.end()) return;
   const ClientPtr client = *found;
+  Touch();
 
   const auto type = reader.Read<std::uint16_t>();
   if (gameplay->IsResolving()) return HoldBack(type, client, reader);

@@ -90,6 +90,7 @@ Task<> GameServer::SetPlayerDeck(int player_id, std::string username, UserDeckDa
   const bool user_known = player->is_ai || co_await HasUserRecord(username);
   if (HasGameStarted()) co_return;
 
+  Touch();
   Log::Info("SetPlayerDeck 1 for {}", username);
   if (!DealDeck(player, deck, user_known)) Log::Warning("Player {} deck not found: {}", player_id, deck.tid);
   SendPlayerReady(player);

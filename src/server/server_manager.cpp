@@ -83,23 +83,15 @@ void ServerManager::OnFrame() {
   UserDatalist->Update();
 }
 
-// Every frame touches every match, whose state lies apart in memory. So the matches are taken in a list, and while
-// one is updated the memory of the next three is asked for, a step further for each.
+// Only the matches that are due are ticked; each tick is followed by a look at the match's row and its expiry.
 void ServerManager::UpdateGames() {
-  update_order_.clear();
-  for (const auto& [uid, game] : game_list) update_order_.emplace_back(&uid, game.get());
-  for (std::size_t i = 0; i < update_order_.size(); ++i) {
-    if (i + 3 < update_order_.size()) __builtin_prefetch(update_order_[i + 3].second);
-    if (i + 2 < update_order_.size()) update_order_[i + 2].second->PrefetchObjects();
-    if (i + 1 < update_order_.size()) update_order_[i + 1].second->PrefetchSeats();
-    const auto& [uid, game] = update_order_[i];
-    game->Update();
-    gameServerData.UpdateServerData(*game);
-    if (game->IsGameExpired()) {
-      Log::Info("gserver {} expiration passed ", *uid);
-      game_remove_list.push_back(*uid);
+  schedule_.Round([this](GameServer& game) {
+    gameServerData.UpdateServerData(game);
+    if (game.IsGameExpired()) {
+      Log::Info("gserver {} expiration passed ", game.GetUid());
+      game_remove_list.push_back(game.GetUid());
     }
-  }
+  });
   for (const std::string& uid : game_remove_list) {
     RemoveGame(uid);
     onMatchDropped(uid);
@@ -299,30 +291,43 @@ void ServerManager::ReceiveGameAction(ClientId client_id, WireReader& reader) {
 
 GameServer* ServerManager::CreateGame(const std::string& uid, int nb_players) {
   Log::Info(" GameServer CreateGame");
-  const auto& game = game_list[uid] = std::make_unique<GameServer>(uid, nb_players, true);
-  GameServerUIDs.push_back(uid);
-  gameServerData.Add(*game);
-  return game.get();
+  HostedGame& hosted = game_list[uid];
+  hosted.server = std::make_unique<GameServer>(uid, nb_players, true);
+  hosted.created = GameServerUIDs.insert(GameServerUIDs.end(), uid);
+  GameServer& game = *hosted.server;
+  hosted.schedule = &schedule_.Add(game);
+  game.beforeChange = [this, entry = hosted.schedule] { schedule_.Wake(*entry); };
+  gameServerData.Add(game);
+  return &game;
 }
 
 GameServer* ServerManager::GetGame(const std::string& game_uid) const {
   const auto found = game_list.find(game_uid);
-  return found == game_list.end() ? nullptr : found->second.get();
+  return found == game_list.end() ? nullptr : found->second.server.get();
 }
 
 void ServerManager::RemoveGame(const std::string& game_id) {
-  std::erase(GameServerUIDs, game_id);
+  const auto found = game_list.find(game_id);
+  if (found == game_list.end()) return;
+  found->second.server->beforeChange = nullptr;
+  schedule_.Remove(*found->second.schedule);
   gameServerData.RemoveMatch(game_id);
-  game_list.erase(game_id);
+  GameServerUIDs.erase(found->second.created);
+  game_list.erase(found);
 }
 
 void ServerManager::SendMsgToClient(ClientId client_id, const std::string& msg) {
   SendToClient(client_id, GameAction::ServerMessage, msg);
 }
 
-std::vector<std::string> ServerManager::Describe() const {
+std::vector<std::string> ServerManager::Describe() {
+  schedule_.CatchUpAll();
   std::vector<std::string> lines;
-  for (const std::string& uid : GameServerUIDs) lines.push_back(gameServerData.allServers.at(uid).Describe());
+  for (const std::string& uid : GameServerUIDs) {
+    const GameServer& game = *game_list.at(uid).server;
+    gameServerData.UpdateServerData(game);
+    lines.push_back(gameServerData.allServers.at(uid).Describe());
+  }
   return lines;
 }
 

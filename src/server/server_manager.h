@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "base/event.h"
 #include "base/record.h"
 #include "server/game_server_data.h"
+#include "server/match_schedule.h"
 #include "server/server_component.h"
 #include "server/server_guard.h"
 #include "server/user_state.h"
@@ -39,6 +41,10 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   // Tells nobody.
   void RemoveGame(const std::string& game_id);
 
+  // Of the running matches, those that are ticked in every frame; the others sleep until a timer of theirs ends, or
+  // something changes them.
+  int CountAwakeGames() const { return static_cast<int>(schedule_.CountAwake()); }
+
   void SendMsgToClient(ClientId client_id, const std::string& msg);
 
   // The names under which the connection was approved; null for one that is not known.
@@ -49,8 +55,8 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   // as soon as the connection is approved: while it has not answered, one call waits, and any other gives false.
   Task<bool> ConfirmIdentity(ClientId client_id);
 
-  // One line for each running match, oldest first.
-  std::vector<std::string> Describe() const;
+  // One line for each running match, oldest first. Every match is first brought up to the last frame.
+  std::vector<std::string> Describe();
 
   Event<const std::string&> onMatchDropped;
 
@@ -95,11 +101,16 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
 
   std::string api_username;
   std::string api_password;
-  std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;
-  std::vector<std::string> GameServerUIDs;
+  struct HostedGame {
+    std::unique_ptr<GameServer> server;
+    std::list<std::string>::iterator created;  // Its place in GameServerUIDs.
+    MatchSchedule::Entry* schedule = nullptr;
+  };
+
+  MatchSchedule schedule_;  // Before the matches, which it outlives.
+  std::unordered_map<std::string, HostedGame> game_list;
+  std::list<std::string> GameServerUIDs;  // Oldest first. A list, since matches end in any order.
   std::vector<std::string> game_remove_list;
-  std::vector<std::pair<const std::string*, GameServer*>>
-      update_order_;  // Of this frame's matches; kept to spare an allocation each frame.
   float login_timer = 0;
   float MaxTimeToRemoveDisconnectedUser = 15;
   std::optional<UserStateClass> UserDatalist;

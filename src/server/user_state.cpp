@@ -17,11 +17,20 @@ void UserStateClass::Add(const ClientData& client) {
 }
 
 void UserStateClass::Remove(ClientId client_id) {
-  std::erase_if(UserList, [&](const userdata& entry) { return entry.client_id == client_id; });
+  const auto entry = std::ranges::find(UserList, client_id, &userdata::client_id);
+  if (entry != UserList.end()) Erase(entry);
+}
+
+void UserStateClass::Erase(std::vector<userdata>::iterator entry) {
+  if (entry->Isdisconnected) --absent_;
+  UserList.erase(entry);
 }
 
 void UserStateClass::UserDisconnected(ClientId client_id) {
-  if (userdata* entry = Find(client_id)) entry->Isdisconnected = true;
+  userdata* entry = Find(client_id);
+  if (!entry || entry->Isdisconnected) return;
+  entry->Isdisconnected = true;
+  ++absent_;
 }
 
 bool UserStateClass::IsPresent(ClientId client_id) const {
@@ -41,7 +50,7 @@ std::optional<ClientId> UserStateClass::UpdateData(ClientId client_id, const Msg
   if (other == UserList.end()) return std::nullopt;
   Log::Warning("remove duplicated user {}  {}", other->username, other->user_id);
   const ClientId replaced = other->client_id;
-  UserList.erase(other);
+  Erase(other);
   return replaced;
 }
 
@@ -49,11 +58,13 @@ void UserStateClass::ClientConnectToMatch(const std::string& username) {
   Log::Info("ClientConnectToMatch: {}", username);
   const auto entry = std::ranges::find(UserList, username, &userdata::username);
   if (entry == UserList.end()) return;
+  if (entry->Isdisconnected) --absent_;
   entry->Isdisconnected = false;
   entry->disconnectTime = 0;
 }
 
 void UserStateClass::Update() {
+  if (absent_ == 0) return;
   const float delta = Time::Delta();
   for (userdata& entry : UserList) {
     if (!entry.Isdisconnected) continue;

@@ -51,8 +51,10 @@ class UserStateClass {
 
  private:
   userdata* Find(ClientId client_id);
+  void Erase(std::vector<userdata>::iterator entry);
 
   std::vector<userdata> UserList;
+  int absent_ = 0;  // Entries marked disconnected: the tick has nothing to count without them.
   float _maxTimeToRemoveDisconnectedUser;
   std::vector<ClientId> disconnectedplayersID;
   std::function<void(ClientId)> _permanentDeletePlayer;

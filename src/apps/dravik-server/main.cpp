@@ -24,6 +24,11 @@ constexpr double kTrimPollSeconds = 5;
 constexpr int kSmallestCrowd = 200;    // Connections and matches. Trimming holds the server up for a moment.
 constexpr int kSpareDescriptors = 64;  // For the account back end, the log and the certificate, beside the players.
 
+// Blocks from this size on (a message of up to 1 MiB, and its copies on the way in) go back to the system as soon as
+// they are freed. Left to itself the allocator raises this bound after freeing the first such block, and from then on
+// keeps them in its heap, where a client that sends large messages leaves holes that the server never gives back.
+constexpr int kReturnedBlockBytes = 128 << 10;
+
 std::atomic<bool> status_wanted;
 
 void LogStatusIfWanted() {
@@ -31,9 +36,11 @@ void LogStatusIfWanted() {
   const std::vector<std::string> matches = ServerManager::Get()->Describe();
   for (const std::string& line : matches) Log::Info("{}", line);
   const ServerMatchmaker* matchmaker = ServerMatchmaker::Get();
-  Log::Info("status: {} matches, {} connections, {} waiting, {} paired, {} candidates of the last request",
-            matches.size(), matchmaker->ClientCount, matchmaker->matchmaking_playersCount,
-            matchmaker->matched_playersCount, matchmaker->valid_usersCount);
+  Log::Info(
+      "status: {} matches ({} ticked in every frame), {} connections, {} waiting, {} paired, {} candidates of "
+      "the last request",
+      matches.size(), ServerManager::Get()->CountAwakeGames(), matchmaker->ClientCount,
+      matchmaker->matchmaking_playersCount, matchmaker->matched_playersCount, matchmaker->valid_usersCount);
 }
 
 // Left to itself the allocator keeps a crowd's socket buffers, and each new crowd touches more of their pages.
@@ -57,6 +64,7 @@ Task<> LogRoomForConnections(DescriptorLimit descriptors) {
 }
 
 int Run(const CommandLine&) {
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
   std::signal(SIGUSR1, [](int) { status_wanted = true; });
   const DescriptorLimit descriptors = RaiseDescriptorLimit();
   const HeadlessApp app;

@@ -59,6 +59,7 @@ class GameLogic {
   void RefreshData() { onRefresh(); }
   void ClearResolve() { resolve_queue.Clear(); }
   bool IsResolving() const { return resolve_queue.IsResolving(); }
+  float ResolveDelay() const { return resolve_queue.Delay(); }
   bool IsGameStarted() const { return game_data->HasStarted(); }
   bool IsGameEnded() const { return game_data->HasEnded(); }
 

@@ -75,6 +75,8 @@ class ResolveQueue {
   void SetDelay(float delay);
   bool CanResolve() const;
   bool IsResolving() const { return is_resolving || resolve_delay > 0; }
+  // Seconds left of the pause.
+  float Delay() const { return resolve_delay; }
   // A pause goes on.
   void Clear();
 
