@@ -10,7 +10,7 @@ namespace DravikEngine::Server {
 
 class GameServer;
 
-// One row of the table, copied from its match every frame.
+// One row of the table, copied from its match after each of its ticks, and before a look at the table.
 struct GameServerRow {
   std::string game_uid;
   int nb_players = 2;
@@ -28,7 +28,7 @@ class GameServerData {
  public:
   using ServerData = GameServerRow;
 
-  // The match keeps a pointer to its row, so that the copy of every frame needs no look-up by id.
+  // The match keeps a pointer to its row, so that the copy after each tick needs no look-up by id.
   void Add(GameServer& game);
   void UpdateServerData(const GameServer& game);
   void RemoveMatch(const std::string& key) { allServers.erase(key); }
