@@ -62,7 +62,7 @@ int Run(const CommandLine&) {
   Loop loop;
   loop.Spawn<DataLoader>();
   loop.Spawn<ApiClient>(true);
-  // Beyond it, newcomers are refused, and the back end is still reached for the matches that are played.
+  // Newcomers beyond the room are refused, so that the matches in play can still reach the account back end.
   const int room = std::max(descriptors.limit - descriptors.in_use - kSpareDescriptors, 0);
   loop.Spawn<DravikNetwork>().Network().max_connections = room;
   loop.Spawn<ServerManager>();
