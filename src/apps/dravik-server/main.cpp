@@ -57,10 +57,9 @@ Task<> ReturnMemoryAfterCrowds() {
 }
 
 // Once it listens: a server that cannot start says only why.
-Task<> LogRoomForConnections(DescriptorLimit descriptors) {
+Task<> LogRoomForConnections(DescriptorLimit descriptors, int room) {
   co_await WaitUntil([] { return DravikNetwork::Get()->IsServer(); });
-  Log::Info("Up to {} open descriptors: room for about {} connections", descriptors.limit,
-            std::max(descriptors.limit - descriptors.in_use - kSpareDescriptors, 0));
+  Log::Info("Up to {} open descriptors: room for {} connections", descriptors.limit, room);
 }
 
 int Run(const CommandLine&) {
@@ -71,12 +70,14 @@ int Run(const CommandLine&) {
   Loop loop;
   loop.Spawn<DataLoader>();
   loop.Spawn<ApiClient>(true);
-  loop.Spawn<DravikNetwork>();
+  // Newcomers beyond the room are refused, so that the matches in play can still reach the account back end.
+  const int room = std::max(descriptors.limit - descriptors.in_use - kSpareDescriptors, 0);
+  loop.Spawn<DravikNetwork>().Network().max_connections = room;
   loop.Spawn<ServerManager>();
   loop.Spawn<ServerMatchmaker>();
   loop.Start(Repeat(0, kStatusPollSeconds, LogStatusIfWanted));
   loop.Start(ReturnMemoryAfterCrowds());
-  loop.Start(LogRoomForConnections(descriptors));
+  loop.Start(LogRoomForConnections(descriptors, room));
   return RunLoop(loop);
 }
 

@@ -83,12 +83,18 @@ QSslConfiguration ServerTls(const TlsIdentity& identity) {
 // event loop. Its handlers may discard it.
 class Link : public QObject {
  public:
-  explicit Link(const TransportTimeouts& timeouts) : QObject(QCoreApplication::instance()), timeouts_(timeouts) {}
+  explicit Link(const TransportTimeouts& timeouts) : QObject(QCoreApplication::instance()), timeouts_(timeouts) {
+    ++alive;
+  }
 
   ~Link() override {
     ended_ = true;
     delete web_.data();  // It says goodbye as it goes, and this link must still be whole to hear it.
+    --alive;
   }
+
+  // In this process. Each holds a descriptor until it is deleted, which for a closed one is a moment later.
+  static inline int alive = 0;
 
   // Says no more, closes the socket after what was sent (at once if the link has failed), and deletes itself.
   void Discard() {
@@ -214,9 +220,9 @@ class Acceptor : public QTcpServer {
   void incomingConnection(qintptr descriptor) override { on_accept(descriptor); }
 };
 
-// When the process is out of descriptors, the connections that wait to be accepted are accepted with one kept aside
-// for the purpose, and closed at once: their clients learn it at once, instead of waiting for a time-out, and the
-// listening socket does not stay ready for ever.
+// Newcomers that a server has no room for are closed as soon as they are accepted: their clients learn it at once,
+// instead of waiting for a time-out. When the process is out of descriptors altogether, those that wait to be accepted
+// are accepted with one kept aside for the purpose, so that the listening socket does not stay ready for ever.
 class Refuser {
  public:
   Refuser() : spare_(open("/dev/null", O_RDONLY | O_CLOEXEC)) {}
@@ -225,6 +231,12 @@ class Refuser {
   }
   Refuser(const Refuser&) = delete;
   Refuser& operator=(const Refuser&) = delete;
+
+  void Refuse(qintptr accepted) {
+    close(static_cast<int>(accepted));
+    ++refused_;
+    LogNow();
+  }
 
   // Whether the queue could be emptied.
   bool RefuseWaiting(qintptr listening) {
@@ -251,8 +263,11 @@ class Refuser {
   void LogNow() {
     const double now = Time::Now();
     if (logged_at_ && now - *logged_at_ < kOutOfDescriptorsLogSeconds) return;
-    Log::Warning("Out of descriptors: {} new connections refused{}", refused_,
-                 logged_at_ ? fmt::format(" in the last {:.0f} s", now - *logged_at_) : "");
+    if (logged_at_) {
+      Log::Warning("Out of descriptors: {} new connections refused in the last {:.0f} s", refused_, now - *logged_at_);
+    } else {
+      Log::Warning("Out of descriptors: new connections are refused until others close");
+    }
     logged_at_ = now;
     refused_ = 0;
   }
@@ -315,7 +330,8 @@ class Transport::Session : public QObject, public Owner {
 
 class Transport::ServerSession : public Session {
  public:
-  ServerSession(Transport& transport, bool has_local_client) : Session(transport), has_local_client(has_local_client) {
+  ServerSession(Transport& transport, bool has_local_client)
+      : Session(transport), has_local_client(has_local_client), max_connections_(transport.max_connections) {
     acceptor_.on_accept = [this](qintptr descriptor) { Accept(descriptor); };
     upgrader_.setHandshakeTimeout(-1);  // Each link keeps its own deadline, which covers the approval too.
     connect(&upgrader_, &QWebSocketServer::newConnection, this, &ServerSession::TakeUpgraded);
@@ -389,6 +405,7 @@ class Transport::ServerSession : public Session {
   }
 
   void Accept(qintptr descriptor) {
+    if (Link::alive >= max_connections_) return refuser_.Refuse(descriptor);
     const ClientId id = ++last_id_;
     LinkPtr link(new Link(timeouts_));
     QTcpSocket* socket = tls_ ? new QSslSocket(link.get()) : new QTcpSocket(link.get());
@@ -453,6 +470,7 @@ class Transport::ServerSession : public Session {
     acceptor_.resumeAccepting();  // Qt stops for good when the process has once run out of descriptors.
   }
 
+  const int max_connections_;
   Acceptor acceptor_;
   Refuser refuser_;
   QWebSocketServer upgrader_{"", QWebSocketServer::NonSecureMode};

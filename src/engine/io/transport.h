@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,6 +104,11 @@ class Transport {
 
   // Read at each start.
   TransportTimeouts timeouts;
+
+  // The most connections that this process keeps open at once, however far each has come: a server closes a newcomer
+  // beyond them as soon as it is accepted, so that the descriptors that the rest of its work needs stay free. Read at
+  // each start.
+  int max_connections = std::numeric_limits<int>::max();
 
   // For tests, whose clock stands still while a client looks up its server's name and reaches it.
   static int CountDialling();

@@ -214,5 +214,58 @@ TEST_F(HostileClients, AChatFloodDoesNotCutOffAnOpponentWhoReadsSlowly) {
   EXPECT_TRUE(AreTalking(bob, back));
 }
 
+// A server whose operator left it few descriptors: a crowd fills them all.
+class FewDescriptors : public HostileClients {
+ protected:
+  static constexpr MatchServer::Descriptors kLimits{.soft = 64, .hard = 160};
+
+  FewDescriptors() { server.emplace(services, "{}", kLimits); }
+
+  // Another connection of a user who has one already, without a match.
+  TestClient& Dial(const std::string& name) {
+    TestClient& client = clients.emplace_back(accounts.at(name));
+    client.Connect();
+    EXPECT_TRUE(Eventually([&] { return !client.IsConnecting(); }, 60)) << "a newcomer was left hanging";
+    return client;
+  }
+
+  int CountInLog(std::string_view text) const {
+    const std::string output = server->process().Output();
+    int count = 0;
+    for (std::size_t at = output.find(text); at != output.npos; at = output.find(text, at + 1)) ++count;
+    return count;
+  }
+};
+
+TEST_F(FewDescriptors, NewcomersAreRefusedAtOnceWhileTheMatchesPlayOnUntilRoomIsMade) {
+  ASSERT_EQ(CountInLog(fmt::format("Up to {} open descriptors: room for ", kLimits.hard)), 1)
+      << "the soft limit was not raised to the hard one";
+
+  TestClient& ann = Connect("ann");
+  TestClient& bob = Connect("bob");
+  ASSERT_TRUE(StartDuel(ann, bob));
+
+  Connect("crowd");
+  std::vector<TestClient*> crowd;
+  while (crowd.size() < kLimits.hard && Dial("crowd").IsConnected()) crowd.push_back(&clients.back());
+  ASSERT_LT(crowd.size(), kLimits.hard) << "the server never ran out";
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(Dial("crowd").IsConnected());
+  ASSERT_TRUE(server->process().IsRunning());
+
+  EXPECT_TRUE(AreTalking(ann, bob));
+  EXPECT_TRUE(AreTalking(bob, ann));
+  EXPECT_TRUE(std::ranges::all_of(crowd, &TestClient::IsConnected));
+  EXPECT_EQ(CountInLog("Out of descriptors"), 1);
+
+  const int gone = CountInLog("OnClientDisconnected");
+  for (int i = 0; i < 20; ++i) crowd[i]->Disconnect();
+  ASSERT_TRUE(Eventually([&] { return CountInLog("OnClientDisconnected") >= gone + 20; }));
+  Pause(1);
+  TestClient& cid = Connect("cid");
+  cid.Join("newcomer");
+  EXPECT_TRUE(Eventually([&] { return cid.Seat() == 0; }));
+  EXPECT_TRUE(AreTalking(ann, bob));
+}
+
 }  // namespace
 }  // namespace DravikEngine::Testing

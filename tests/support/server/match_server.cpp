@@ -17,8 +17,8 @@ JsonValue With(const JsonValue& settings, std::string_view overlay) {
 
 }  // namespace
 
-MatchServer::MatchServer(const StandIn& services, std::string_view settings)
-    : password_(ReadWholeFile(services.folder() / "server.password")) {
+MatchServer::MatchServer(const StandIn& services, std::string_view settings, std::optional<Descriptors> descriptors)
+    : descriptors_(descriptors), password_(ReadWholeFile(services.folder() / "server.password")) {
   const TlsIdentity tls = MakeCertificate(home_.path());
   const std::string certificate = JsonValue::Quote(tls.cert_file.string());
   const JsonValue for_clients =
@@ -34,18 +34,28 @@ MatchServer::MatchServer(const StandIn& services, std::string_view settings)
 }
 
 MatchServer::MatchServer(const MatchServer& first, const std::string& address)
-    : settings_(With(first.settings_, fmt::format(R"({{"listen": "{}"}})", address))), password_(first.password_) {
+    : settings_(With(first.settings_, fmt::format(R"({{"listen": "{}"}})", address))),
+      descriptors_(first.descriptors_),
+      password_(first.password_) {
   Start();
 }
 
 MatchServer::~MatchServer() { Stop(); }
 
 void MatchServer::Start() {
-  process_ = std::make_unique<ChildProcess>(
-      ProgramPath("dravik-server"),
-      std::vector<std::string>{"--assets", Settings::AssetsDir(), "--data-dir", home_.path() / "data", "--settings",
-                               home_.Write("settings.json", settings_.Dump())},
-      std::vector<std::string>{"DRAVIK_API_PASSWORD=" + password_});
+  std::vector<std::string> command = {ProgramPath("dravik-server"),
+                                      "--assets",
+                                      Settings::AssetsDir(),
+                                      "--data-dir",
+                                      home_.path() / "data",
+                                      "--settings",
+                                      home_.Write("settings.json", settings_.Dump())};
+  if (descriptors_) {
+    command.insert(command.begin(), {fmt::format("--nofile={}:{}", descriptors_->soft, descriptors_->hard), "--"});
+    command.insert(command.begin(), "prlimit");
+  }
+  process_ = std::make_unique<ChildProcess>(command.front(), std::vector(command.begin() + 1, command.end()),
+                                            std::vector<std::string>{"DRAVIK_API_PASSWORD=" + password_});
   if (!process_->WaitForLine("authentication: True")) {
     throw std::runtime_error("dravik-server did not come up:\n" + process_->Output());
   }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/io/transport.h"
@@ -21,8 +22,15 @@ namespace DravikEngine::Testing {
 
 class MatchServer {
  public:
+  // The process's limits on open descriptors, soft and hard, as an operator's shell would set them.
+  struct Descriptors {
+    int soft = 0;
+    int hard = 0;
+  };
+
   // `settings` is laid over the server's own. Throws if the server does not come up.
-  explicit MatchServer(const StandIn& services, std::string_view settings = "{}");
+  explicit MatchServer(const StandIn& services, std::string_view settings = "{}",
+                       std::optional<Descriptors> descriptors = std::nullopt);
 
   // A further server with the first one's port and certificate, on 127.0.0.2.
   static MatchServer Beside(const MatchServer& first) { return {first, "127.0.0.2"}; }
@@ -44,6 +52,7 @@ class MatchServer {
 
   TempDir home_;
   JsonValue settings_;
+  std::optional<Descriptors> descriptors_;
   std::string password_;
   std::unique_ptr<ChildProcess> process_;
 };
