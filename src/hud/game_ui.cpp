@@ -41,7 +41,7 @@ void GameUI::OnBegin() {
   BlackPanel::Get()->Hide();
   quit_btn->SetText(GameClient::game_settings.IsOnlinePlayer() ? "Resign" : "Quit");
   _connectionTest->ForceResign = [this] {
-    if (!MatchClient().HasEnded()) OnClickQuit();
+    if (!MatchClient().HasEnded() && !LoadPanel::Get()->lost) OnClickQuit();
   };
 }
 
@@ -49,8 +49,10 @@ void GameUI::OnFrame() {
   const GameClient& client = MatchClient();
   Game* game = client.GetGameData();
   const bool connecting = !game || game->state == GameState::Connecting;
-  // Once the match has ended there is nothing left to lose: the result and its way out stay in sight.
-  const bool offline = !client.HasEnded() && ((!connecting && !client.IsReady()) || _connectionTest->Isdisconnected);
+  // Once the match has ended, or is known to be lost, there is nothing left to lose: the result and its way out stay
+  // in sight.
+  const bool over = client.HasEnded() || LoadPanel::Get()->lost;
+  const bool offline = !over && ((!connecting && !client.IsReady()) || _connectionTest->Isdisconnected);
   // A resignation sent into a dead connection may never have arrived.
   if (!offline && ConnectionPanel::Get()->IsVisible()) resigned_ = false;
   ConnectionPanel::Get()->SetVisible(offline);

@@ -299,6 +299,7 @@ TEST_F(EndingTest, OnlineAMatchThatARestartOfTheServerLostIsLeftForTheMenu) {
   duel.server.Stop();
   duel.server.Start();
   ASSERT_TRUE(Until([&] { return ShowsText("The match server was restarted, and this match is lost."); }));
+  Settle();  // The connection's cover, shown while the server was away, fades out first.
   LeaveBy("load_panel/Leave");
 }
 
