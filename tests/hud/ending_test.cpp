@@ -33,6 +33,15 @@ class EndingTest : public Testing::MatchScreenTest {
 
   bool Until(const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); }
 
+  // Signed in, with the connection's watchdog asking `probe`, which answers until told otherwise.
+  void OpenTableWatchedBy(Testing::StandIn& services, Testing::ScriptedHttpServer& probe) {
+    SignIn(services);
+    probe.On("*", {});
+    Settings::Overlay(R"({"connection_probe_url": ")" + probe.Url("/") + "\"}");
+    loop.frame_time = 0.1;
+    OpenTable();
+  }
+
   Testing::StandIn::Account SignIn(const Testing::StandIn& services) {
     const auto account = services.Register("ann");
     GameServices::Provide();
@@ -213,12 +222,8 @@ TEST_F(EndingTest, ALocalSaveGainsALevelsRewardOnceAndOnlyByWinning) {
 
 TEST_F(EndingTest, TheWatchdogCoversTheMatchAndAtLastQuitsItOnce) {
   Testing::StandIn services;
-  SignIn(services);
   Testing::ScriptedHttpServer probe;
-  probe.On("*", {});
-  Settings::Overlay(R"({"connection_probe_url": ")" + probe.Url("/") + "\"}");
-  loop.frame_time = 0.1;
-  OpenTable();
+  OpenTableWatchedBy(services, probe);
   const auto answer = [&](const Testing::ScriptedReply& reply) {
     probe.On("*", reply);
     const auto& delays = GameUI::Get()->_connectionTest->DelayLog;
@@ -245,12 +250,8 @@ TEST_F(EndingTest, TheWatchdogCoversTheMatchAndAtLastQuitsItOnce) {
 
 TEST_F(EndingTest, AConnectionLostAfterTheEndLeavesTheResultAndItsWayOut) {
   Testing::StandIn services;
-  SignIn(services);
   Testing::ScriptedHttpServer probe;
-  probe.On("*", {});
-  Settings::Overlay(R"({"connection_probe_url": ")" + probe.Url("/") + "\"}");
-  loop.frame_time = 0.1;
-  OpenTable();
+  OpenTableWatchedBy(services, probe);
   EndWithDead({kFoe});
 
   probe.On("*", Testing::ScriptedReply::Silence());
