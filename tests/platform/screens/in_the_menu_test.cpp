@@ -8,6 +8,7 @@ namespace {
 
 class TournamentsInTheMenu : public MenuTest {
  protected:
+  // Leaves the overlay open on the list of tournaments.
   void SignInToThePlatform(const StandIn::Account& account) {
     Click("play_panel/Tournaments");
     WaitFor("platform_form");
@@ -15,7 +16,6 @@ class TournamentsInTheMenu : public MenuTest {
     Type("platform_password", account.password);
     PressKey(Key::Return);
     WaitFor("Squire's Trial");
-    Click("tournament_overlay/back");
   }
 
   // What the overlay shows the game account now signed in: its own sign-in form, or a list of another's.
@@ -33,12 +33,7 @@ TEST_F(TournamentsInTheMenu, ThePlayersVictoriesAreTheScore) {
       "UPDATE users SET victories = 23; INSERT INTO user_rewards SELECT id, 'starter_ember', 'starter_deck' FROM "
       "users");
   OpenMenu();
-  Click("play_panel/Tournaments");
-  WaitFor("platform_form");
-  Type("platform_email", ann.email);
-  Type("platform_password", ann.password);
-  PressKey(Key::Return);
-  WaitFor("Squire's Trial");
+  SignInToThePlatform(ann);
   Screenshot("tournaments_in_the_menu");
 
   Click("Squire's Trial/Leaderboard");
@@ -58,6 +53,7 @@ TEST_F(TournamentsInTheMenu, ThePlatformSignInEndsWithTheGameAccountThatMadeIt) 
   const StandIn::Account bob = services.Register("bob");
   OpenMenu();
   SignInToThePlatform(ann);
+  Click("tournament_overlay/back");
   Click("play_panel/sign_out");
   WaitFor("login_button");
   Settle();
@@ -75,6 +71,7 @@ TEST_F(TournamentsInTheMenu, AnotherGameAccountNeverUsesAStoredPlatformSignIn) {
   const StandIn::Account ann = SignIn("ann");
   OpenMenu();
   SignInToThePlatform(ann);
+  Click("tournament_overlay/back");
   SignIn("bob");
   OpenMenu();
   EXPECT_TRUE(AsksToSignIn());
