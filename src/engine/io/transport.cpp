@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <QWebSocketServer>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "base/log.h"
 #include "base/record.h"
@@ -115,6 +118,7 @@ class Link : public QObject {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, [this] {
       silence_ = {};
+      unheard_ = {};
       pinged_at_.reset();
       CheckUnread();  // Pings are answered unseen, so even a peer that gets no messages can let bytes pile up.
     });
@@ -154,11 +158,14 @@ class Link : public QObject {
     if (ended_) return;
     age_ += passed;
     silence_ += passed;
+    unheard_ += passed;
     if (!approved_) {
       if (age_ > timeouts_.handshake) End("no handshake in time");
     } else if (pinged_at_) {
       if (age_ - *pinged_at_ >= timeouts_.ping_answer) End("no answer to a ping");
     } else if (silence_ >= timeouts_.ping_after) {
+      if (unheard_ < timeouts_.ping_unheard_after) silence_ = std::min(silence_, SinceAcknowledged());
+      if (silence_ < timeouts_.ping_after) return;
       pinged_at_ = age_;
       web_->ping();
     }
@@ -187,6 +194,21 @@ class Link : public QObject {
     web_->setMaxAllowedIncomingMessageSize(bytes);
   }
 
+  // Since the peer's system last acknowledged what was sent to it, where this one tells. Such a peer is reachable,
+  // and a ping would tell no more: a player's program mostly listens while the other player acts, and pinging each
+  // of them every few seconds would cost a server with many players as much as their matches.
+  Milliseconds SinceAcknowledged() const {
+#ifdef __linux__
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (socket_ &&
+        getsockopt(static_cast<int>(socket_->socketDescriptor()), IPPROTO_TCP, TCP_INFO, &info, &size) == 0) {
+      return Milliseconds(info.tcpi_last_ack_recv);
+    }
+#endif
+    return Milliseconds::max();
+  }
+
   void CheckUnread() {
     if (!socket_) return;
     const auto* tls = qobject_cast<QSslSocket*>(socket_);
@@ -203,7 +225,8 @@ class Link : public QObject {
   QPointer<QTcpSocket> socket_;
   QPointer<QWebSocket> web_;
   Milliseconds age_{};
-  Milliseconds silence_{};
+  Milliseconds silence_{};  // Since the peer was last heard from or acknowledged what was sent.
+  Milliseconds unheard_{};  // Since it was last heard from.
   std::optional<Milliseconds> pinged_at_;
   bool approved_ = false;
   bool ended_ = false;
@@ -376,6 +399,7 @@ class Transport::ServerSession : public Session {
     for (const auto& [id, peer] : peers_) {
       if (peer.link->IsApproved()) ids.push_back(id);
     }
+    std::sort(ids.begin(), ids.end());
     return ids;
   }
 
@@ -475,7 +499,7 @@ class Transport::ServerSession : public Session {
   Refuser refuser_;
   QWebSocketServer upgrader_{"", QWebSocketServer::NonSecureMode};
   std::optional<QSslConfiguration> tls_;
-  std::map<ClientId, Peer> peers_;
+  std::unordered_map<ClientId, Peer> peers_;
   std::map<Endpoints, ClientId> upgrading_;
   ClientId last_id_ = kServerId;
 };

@@ -26,8 +26,13 @@ struct TransportTimeouts {
   // From the first packet to the approval, so that strangers cannot hold sockets open.
   std::chrono::milliseconds handshake{10'000};
 
-  // Silence after which a peer is pinged. It also keeps the routers on the way from forgetting the connection.
+  // Silence after which a peer is pinged, unless its system has acknowledged what was sent to it meanwhile. It also
+  // keeps the routers on the way from forgetting the connection.
   std::chrono::milliseconds ping_after{4'000};
+
+  // A peer that has said nothing for this long is pinged even so: a program that has stopped, while its system still
+  // takes what is sent to it, does not answer.
+  std::chrono::milliseconds ping_unheard_after{30'000};
 
   // A phone that loses its network says nothing; this is how its seat is found empty.
   std::chrono::milliseconds ping_answer{10'000};

@@ -267,6 +267,37 @@ TEST_F(TransportTest, PeerThatAnswersNoPingIsDroppedAndAQuietOneIsNot) {
   ExpectClientIsStillServed();
 }
 
+// Its system acknowledges what the server sends, which shows the peer reachable, but only for so long.
+TEST_F(TransportTest, PeerThatIsSentToIsPingedOnlyOnceLongUnheard) {
+  server.timeouts = {.ping_after = 250ms, .ping_unheard_after = 3s, .ping_answer = 250ms};
+  Serve();
+  RawPeer deaf(server.ListeningPort());
+  Join(deaf);
+  const auto keep_sending_for = [&](std::chrono::milliseconds span) {
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start;
+    return loop.RunInRealTimeUntil(
+        [&] {
+          const auto now = std::chrono::steady_clock::now();
+          if (now >= next) {
+            server.Say(1, "refresh", "x");
+            next = now + 30ms;
+          }
+          return deaf.IsClosed() || now - start >= span;
+        },
+        30);
+  };
+
+  // Long enough for two pings to go unanswered.
+  ASSERT_TRUE(keep_sending_for(800ms));
+  EXPECT_FALSE(deaf.IsClosed());
+  EXPECT_THAT(server.heard, ElementsAre("+1"));
+
+  ASSERT_TRUE(keep_sending_for(30s));
+  EXPECT_TRUE(deaf.IsClosed());
+  EXPECT_THAT(server.heard, ElementsAre("+1", "-1"));
+}
+
 TEST_F(TransportTest, PeerThatStopsReadingIsDropped) {
   server.timeouts.ping_answer = 1h;
   Serve();
