@@ -33,8 +33,9 @@ using Milliseconds = std::chrono::milliseconds;
 
 constexpr std::size_t kMaxMessageBytes = 1 + kMaxNameBytes + kMaxPayloadBytes;
 
-// How often time-outs are looked at, as a part of the shortest one.
-constexpr int kSweepsPerTimeout = 16;
+// How often time-outs are looked at, as a part of the shortest one. Each look visits every connection, which for a
+// server with thousands of players is not free.
+constexpr int kSweepsPerTimeout = 8;
 
 // How often a server that is out of descriptors says so.
 constexpr double kOutOfDescriptorsLogSeconds = 60;
