@@ -54,10 +54,9 @@ void GameServer::Update(float delta) {
 float GameServer::SecondsToNextTick() const {
   const int connected = CountConnectedClients();
   if (HasWorkInEveryFrame(connected)) return 0;
-  const bool ended = HasGameEnded();
   float wait = std::numeric_limits<float>::infinity();
-  if (connected == 0 || ended) wait = std::min(wait, game_expire_time - expiration);
-  if (connected == 1 && HasGameStarted() && !ended) wait = std::min(wait, win_expire_time - win_expiration);
+  if (CountsExpiration(connected)) wait = std::min(wait, game_expire_time - expiration);
+  if (CountsWinExpiration(connected)) wait = std::min(wait, win_expire_time - win_expiration);
   if (gameplay->IsResolving()) {
     wait = std::min(wait, gameplay->ResolveDelay());
   } else if (game_data->state == GameState::Play) {
@@ -68,18 +67,28 @@ float GameServer::SecondsToNextTick() const {
 
 bool GameServer::HasWorkInEveryFrame(int connected) const {
   const bool starts = !HasGameStarted() && game_data->AreAllPlayersConnected() && game_data->AreAllPlayersReady();
-  const bool ends_abandoned = is_dedicated_server && !HasGameEnded() && connected > 0 && IsWinExpired();
   const bool runs_held = !queued_actions.empty() && !gameplay->IsResolving();
-  return runs_held || !ai_list.empty() || starts || ends_abandoned;
+  return runs_held || !ai_list.empty() || starts || EndsAbandoned(connected);
+}
+
+// Seconds with nobody here, or after the end.
+bool GameServer::CountsExpiration(int connected) const { return connected == 0 || HasGameEnded(); }
+
+// Seconds with one player alone in a running match.
+bool GameServer::CountsWinExpiration(int connected) const {
+  return connected == 1 && HasGameStarted() && !HasGameEnded();
+}
+
+bool GameServer::EndsAbandoned(int connected) const {
+  return is_dedicated_server && !HasGameEnded() && connected > 0 && IsWinExpired();
 }
 
 void GameServer::CountAbsence(float delta) {
   const int connected = CountConnectedClients();
-  const bool ended = HasGameEnded();
-  if (connected == 0 || ended) expiration += delta;
-  if (connected == 1 && HasGameStarted() && !ended) win_expiration += delta;
+  if (CountsExpiration(connected)) expiration += delta;
+  if (CountsWinExpiration(connected)) win_expiration += delta;
 
-  if (is_dedicated_server && !ended && connected > 0 && IsWinExpired()) {
+  if (EndsAbandoned(connected)) {
     Log::Info("win_expiration > win_expire_time and game server end");
     EndExpiredGame();
   }

@@ -112,7 +112,11 @@ class GameServer : public Owner {
   void Init(const std::string& uid, int players, bool online);
   void Clear();
   void CountAbsence(float delta);
+  // What Update does with this many connected; SecondsToNextTick asks the same.
   bool HasWorkInEveryFrame(int connected) const;
+  bool CountsExpiration(int connected) const;
+  bool CountsWinExpiration(int connected) const;
+  bool EndsAbandoned(int connected) const;
   void Touch() const {
     if (beforeChange) beforeChange();
   }

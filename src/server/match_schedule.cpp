@@ -61,17 +61,15 @@ const std::vector<MatchSchedule::Entry*>& MatchSchedule::StartRound() {
 bool MatchSchedule::TickNow(Entry& entry) {
   if (entry.frame == round_frame_) return false;
   // A match ticked in every frame gets the frame's own time, as if no schedule were there.
-  const float elapsed =
-      entry.frame + 1 == round_frame_ ? Time::Delta() : static_cast<float>(round_time_ - entry.ticked_at);
-  entry.ticked_at = round_time_;
-  entry.frame = round_frame_;
-  entry.game->Update(elapsed);
+  Tick(entry, entry.frame + 1 == round_frame_ ? Time::Delta() : static_cast<float>(round_time_ - entry.ticked_at));
   return true;
 }
 
 void MatchSchedule::CatchUp(Entry& entry) {
-  if (entry.ticked_at >= round_time_) return;
-  const auto elapsed = static_cast<float>(round_time_ - entry.ticked_at);
+  if (entry.ticked_at < round_time_) Tick(entry, static_cast<float>(round_time_ - entry.ticked_at));
+}
+
+void MatchSchedule::Tick(Entry& entry, float elapsed) {
   entry.ticked_at = round_time_;
   entry.frame = round_frame_;
   entry.game->Update(elapsed);

@@ -57,6 +57,7 @@ class MatchSchedule {
   const std::vector<Entry*>& StartRound();
   bool TickNow(Entry& entry);  // False for one that a wake in this round has ticked already.
   void CatchUp(Entry& entry);
+  void Tick(Entry& entry, float elapsed);  // Up to this round.
   void Plan(Entry& entry);
   void MakeAwake(Entry& entry);
   void LeaveAwake(Entry& entry);
