@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/record.h"
 #include "base/token_bucket.h"
 
 namespace DravikEngine::Server {
@@ -23,6 +26,10 @@ inline constexpr std::size_t kMaxChatBytes = 2000;
 // Commands of one connection that wait for the rules engine; and the size of one, which the longest chat line fits.
 inline constexpr int kMaxHeldCommands = 64;
 inline constexpr std::size_t kMaxHeldCommandBytes = 4 << 10;
+
+// What a connection sends at once after its "connect" waits while the connect is handled, as many commands as the
+// rules engine holds back, and in all the largest deck that is accepted, with every text at its limit, twice over.
+inline constexpr std::size_t kMaxHeldWhileJoiningBytes = 256 << 10;
 
 // Keeps a matchmaker's list within one message, with every text at its limit.
 inline constexpr std::size_t kMaxListItems = 500;
@@ -51,6 +58,25 @@ inline constexpr Rate kOpeningRate{.burst = 8, .per_second = 1.0 / 15};
 // The whole match goes to everyone in it whenever somebody joins or watches it. Beyond this, only the newcomer gets it
 // (in the answer to his join), so that strangers cannot make the players read the match over and over.
 inline constexpr Rate kJoinRefreshRate{.burst = 10, .per_second = 1};
+
+// Connections of one account: a game, a window that watches it, and a reconnect of either that overlaps its old
+// connection. A newer one beyond them closes the oldest, as a rejoin does.
+inline constexpr int kMaxConnectionsPerUser = 4;
+
+// What one address may hold, so that one machine cannot take the server's room from the others, whatever accounts
+// it has. These are settings under "ServerManager"; their defaults serve a household or a small office behind one
+// address, of two dozen players or so.
+struct AddressLimits {
+  // Connections that have not been approved yet: the office comes back at once after an outage.
+  int connecting_per_address = 0;
+  // All of its connections: each player with a game, a window that watches and a reconnect that overlaps.
+  int connections_per_address = 0;
+  // Matches that have not started, opened from there: each player waits in one, and one he left lingers.
+  int waiting_matches_per_address = 0;
+  // Addresses that these do not cover: a load tool's, or a proxy's through which many players come.
+  std::vector<std::string> unbounded_addresses;
+  DRAVIK_FIELDS(connecting_per_address, connections_per_address, waiting_matches_per_address, unbounded_addresses)
+};
 
 // With web accounts, a connection whose token the account back end has not confirmed by then is closed.
 inline constexpr double kConfirmSeconds = 15;

@@ -76,27 +76,53 @@ void ServerGuard::Refuse(ClientId client, std::string_view what, double now) {
   connection.refused_since_logged = 0;
 }
 
-bool ServerGuard::MayOpen(const std::string& user_id, double now,
-                          const std::function<bool(const std::string&)>& is_waiting) {
+bool ServerGuard::MayOpen(const std::string& user_id, const std::optional<std::string>& address, double now,
+                          const IsWaiting& is_waiting) {
   ForgetIdleOpeners(now, is_waiting);
+  if (address) {
+    const auto found = waiting_by_address_.find(*address);
+    if (found != waiting_by_address_.end()) {
+      std::erase_if(found->second, std::not_fn(is_waiting));
+      if (std::ssize(found->second) >= waiting_matches_per_address) return false;
+    }
+  }
   Opener& opener = openers_.try_emplace(user_id, now).first->second;
   std::erase_if(opener.waiting, std::not_fn(is_waiting));
   return std::ssize(opener.waiting) < kMaxWaitingMatches && opener.openings.Take(now);
 }
 
-void ServerGuard::Opened(const std::string& user_id, const std::string& game_uid) {
+void ServerGuard::Opened(const std::string& user_id, const std::optional<std::string>& address,
+                         const std::string& game_uid) {
   const auto found = openers_.find(user_id);
   if (found != openers_.end()) found->second.waiting.push_back(game_uid);
+  if (address) waiting_by_address_[*address].push_back(game_uid);
 }
 
-void ServerGuard::ForgetIdleOpeners(double now, const std::function<bool(const std::string&)>& is_waiting) {
-  if (openers_.size() < prune_openers_at_) return;
+void ServerGuard::ForgetIdleOpeners(double now, const IsWaiting& is_waiting) {
+  if (openers_.size() + waiting_by_address_.size() < prune_openers_at_) return;
   for (auto each = openers_.begin(); each != openers_.end();) {
     Opener& opener = each->second;
     const bool is_idle = opener.openings.IsFull(now) && std::ranges::none_of(opener.waiting, is_waiting);
     each = is_idle ? openers_.erase(each) : std::next(each);
   }
-  prune_openers_at_ = std::max(kFewestOpenersToSweep, 2 * openers_.size());
+  std::erase_if(waiting_by_address_, [&](const auto& each) { return std::ranges::none_of(each.second, is_waiting); });
+  prune_openers_at_ = std::max(kFewestOpenersToSweep, 2 * (openers_.size() + waiting_by_address_.size()));
+}
+
+void ServerGuard::Crowded(const std::string& user_id, ClientId closed, double now) {
+  ++crowded_since_logged_;
+  if (crowded_logged_at_ && now - *crowded_logged_at_ < kRefusalLogSeconds) return;
+  if (crowded_logged_at_) {
+    Log::Warning(
+        "Closed the oldest connection of a user with more than {} {} times in {:.0f} s, the latest client {} "
+        "of user {}",
+        kMaxConnectionsPerUser, crowded_since_logged_, now - *crowded_logged_at_, closed, user_id);
+  } else {
+    Log::Warning("User {} has more than {} connections: the oldest, client {}, is closed", user_id,
+                 kMaxConnectionsPerUser, closed);
+  }
+  crowded_logged_at_ = now;
+  crowded_since_logged_ = 0;
 }
 
 bool ServerGuard::MayRefreshOnJoin(const std::string& game_uid, double now) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,10 +30,19 @@ class ServerGuard {
   // Writes the count of what was refused since the last line.
   void Forget(ClientId client);
 
-  // Whether the user may open another match. `is_waiting` tells whether a match he opened is still waiting for its
-  // players. Opened() records the one he then opens.
-  bool MayOpen(const std::string& user_id, double now, const std::function<bool(const std::string&)>& is_waiting);
-  void Opened(const std::string& user_id, const std::string& game_uid);
+  // Whether the user may open another match, from that address (none for one that is not bounded). `is_waiting`
+  // tells whether a match is still waiting for its players. Opened() records the one he then opens.
+  using IsWaiting = std::function<bool(const std::string&)>;
+  bool MayOpen(const std::string& user_id, const std::optional<std::string>& address, double now,
+               const IsWaiting& is_waiting);
+  void Opened(const std::string& user_id, const std::optional<std::string>& address, const std::string& game_uid);
+
+  // Matches waiting for their players that one address may have opened.
+  int waiting_matches_per_address = std::numeric_limits<int>::max();
+
+  // A user's oldest connection was closed for a newer one beyond kMaxConnectionsPerUser. Into the log at most once in
+  // kRefusalLogSeconds, with the count.
+  void Crowded(const std::string& user_id, ClientId closed, double now);
 
   // Whether a join may send the whole match to everyone in it.
   bool MayRefreshOnJoin(const std::string& game_uid, double now);
@@ -61,10 +72,13 @@ class ServerGuard {
   };
 
   Connection& Find(ClientId client, double now);
-  void ForgetIdleOpeners(double now, const std::function<bool(const std::string&)>& is_waiting);
+  void ForgetIdleOpeners(double now, const IsWaiting& is_waiting);
 
   std::unordered_map<ClientId, Connection> connections_;
   std::unordered_map<std::string, Opener> openers_;
+  std::unordered_map<std::string, std::vector<std::string>> waiting_by_address_;
+  std::optional<double> crowded_logged_at_;
+  int crowded_since_logged_ = 0;
   std::unordered_map<std::string, TokenBucket> join_refreshes_;
   std::size_t prune_openers_at_ = 0;
 };

@@ -37,6 +37,7 @@ struct Deployment {
 
 ServerManager::ServerManager() {
   const auto deployment = Settings::Get<Deployment>("ServerManager");
+  guard_.waiting_matches_per_address = Settings::Get<AddressLimits>("ServerManager").waiting_matches_per_address;
   const char* password = std::getenv(kPasswordVariable);
   api_username = deployment.api_username;
   api_password = password ? password : deployment.api_password;
@@ -114,8 +115,16 @@ Task<> ServerManager::Login() {
 }
 
 bool ServerManager::Approve(ClientId client_id, const ConnectionData& payload) {
-  approvals_[client_id] = {{client_id, payload.user_id, payload.username}, payload.GetExtraString()};
+  approvals_[client_id] = {{client_id, payload.user_id, payload.username},
+                           payload.GetExtraString(),
+                           DravikNetwork::Get()->Network().BoundedAddress(client_id)};
   return true;
+}
+
+const std::optional<std::string>& ServerManager::AddressOf(ClientId client_id) const {
+  static const std::optional<std::string> none;
+  const auto found = approvals_.find(client_id);
+  return found == approvals_.end() ? none : found->second.address;
 }
 
 const ClientData* ServerManager::ClaimedIdentity(ClientId client_id) const {
@@ -157,7 +166,7 @@ Task<> ServerManager::Confirm(ClientId client_id) {
   if (approval == approvals_.end() || approval->second.check != Check::Pending) co_return;
   approval->second.check = confirmed ? Check::Confirmed : Check::Refused;
   approval->second.access_token.clear();
-  if (confirmed) co_return;
+  if (confirmed) co_return CountConnectionOfUser(client_id);
   Log::Warning("The account back end did not confirm the token of client {}", client_id);
   Close(client_id);
 }
@@ -181,6 +190,26 @@ void ServerManager::Close(ClientId client_id) {
   PermanentDeletePlayer(client_id);
 }
 
+// Once the account is known to be the connection's own: a claim alone must not close anybody's connection.
+void ServerManager::CountConnectionOfUser(ClientId client_id) {
+  const ClientData* claim = ClaimedIdentity(client_id);
+  if (!claim) return;
+  std::deque<ClientId>& open = connections_of_user_[claim->user_id];
+  open.push_back(client_id);
+  if (std::ssize(open) <= kMaxConnectionsPerUser) return;
+  const ClientId oldest = open.front();
+  guard_.Crowded(claim->user_id, oldest, Time::Now());
+  Close(oldest);
+}
+
+void ServerManager::ForgetConnectionOfUser(ClientId client_id) {
+  const ClientData* claim = ClaimedIdentity(client_id);
+  const auto found = claim ? connections_of_user_.find(claim->user_id) : connections_of_user_.end();
+  if (found == connections_of_user_.end()) return;
+  std::erase(found->second, client_id);
+  if (found->second.empty()) connections_of_user_.erase(found);
+}
+
 bool ServerManager::Admits(ClientId client_id, bool is_chat) {
   switch (guard_.Charge(client_id, is_chat, Time::Now())) {
     case ServerGuard::Verdict::Pass: return true;
@@ -196,13 +225,16 @@ bool ServerManager::Admits(ClientId client_id, bool is_chat) {
 void ServerManager::OnClientConnected(ClientId client_id) {
   Log::Info("OnClientConnected: {0}", client_id);
   UserDatalist->Add(*AddClient(client_id));
-  if (!Authenticator::Get()->IsApi() || !approvals_.contains(client_id)) return;
+  if (!approvals_.contains(client_id)) return;
+  if (!Authenticator::Get()->IsApi()) return CountConnectionOfUser(client_id);
   confirm_deadlines_.emplace_back(Time::Now() + kConfirmSeconds, client_id);
   Start(Confirm(client_id));
 }
 
 void ServerManager::OnClientDisconnected(ClientId client_id) {
   Log::Info("OnClientDisconnected {0}", client_id);
+  ForgetConnectionOfUser(client_id);
+  joining_.erase(client_id);
   UserDatalist->UserDisconnected(client_id);
 }
 
@@ -210,6 +242,8 @@ void ServerManager::PermanentDeletePlayer(ClientId client_id) {
   Log::Info("permanent delete player {0}", client_id);
   const ClientPtr client = GetClient(client_id);
   client_list.erase(client_id);
+  ForgetConnectionOfUser(client_id);
+  joining_.erase(client_id);
   approvals_.erase(client_id);
   guard_.Forget(client_id);
   ReceiveDisconnectPlayer(client.get());
@@ -222,12 +256,61 @@ void ServerManager::ReceiveDisconnectPlayer(const ClientData* iclient) {
 
 void ServerManager::ReceiveConnectPlayer(ClientId client_id, WireReader& reader) {
   const ClientPtr client = GetClient(client_id);
-  if (!client || !Admits(client_id, false)) return;
+  if (!client || !Admits(client_id, false) || Hold(client_id, true, reader)) return;
+  HandleConnect(client, reader);
+}
+
+void ServerManager::HandleConnect(const ClientPtr& client, WireReader& reader) {
   auto msg = reader.Read<MsgPlayerConnect>();
-  if (IsWellFormed(msg) && HasClaimed(client_id, msg.user_id, msg.username)) Start(Join(client, std::move(msg)));
+  if (!IsWellFormed(msg) || !HasClaimed(client->client_id, msg.user_id, msg.username)) return;
+  joining_[client->client_id].busy = true;
+  Start(Join(client, std::move(msg)));
+}
+
+// While a "connect" of the connection is being handled, what it sends waits: a client may send its settings and deck
+// together with its "connect", and they are for the match that it joins.
+bool ServerManager::Hold(ClientId client_id, bool is_connect, WireReader& reader) {
+  const auto found = joining_.find(client_id);
+  if (found == joining_.end()) return false;
+  Joining& joining = found->second;
+  const ByteView payload = reader.Rest();
+  if (std::ssize(joining.held) >= kMaxHeldCommands || joining.held_bytes + payload.size() > kMaxHeldWhileJoiningBytes) {
+    guard_.Refuse(client_id, "a message beyond what is held while it joins", Time::Now());
+    return true;
+  }
+  joining.held.push_back({is_connect, Bytes(payload.begin(), payload.end())});
+  joining.held_bytes += payload.size();
+  return true;
+}
+
+// Hands on what was held, in order, until a held "connect" has to wait in its turn.
+void ServerManager::EndJoin(ClientId client_id) {
+  auto found = joining_.find(client_id);
+  if (found == joining_.end()) return;
+  found->second.busy = false;
+  if (found->second.draining) return;  // The handing on below goes on.
+  found->second.draining = true;
+  while (found != joining_.end() && !found->second.busy && !found->second.held.empty()) {
+    Held next = std::move(found->second.held.front());
+    found->second.held.pop_front();
+    found->second.held_bytes -= next.payload.size();
+    const ClientPtr client = GetClient(client_id);
+    if (!client) break;
+    WireReader reader(next.payload);
+    next.is_connect ? HandleConnect(client, reader) : HandleAction(client, reader);
+    found = joining_.find(client_id);
+  }
+  if (found == joining_.end()) return;
+  found->second.draining = false;
+  if (!found->second.busy && found->second.held.empty()) joining_.erase(found);
 }
 
 Task<> ServerManager::Join(ClientPtr client, MsgPlayerConnect msg) {
+  co_await Seat(client, std::move(msg));
+  EndJoin(client->client_id);
+}
+
+Task<> ServerManager::Seat(ClientPtr client, MsgPlayerConnect msg) {
   if (!co_await ConfirmIdentity(client->client_id)) co_return;
   if (const char* refusal = RefusalOf(*client, msg)) co_return guard_.Refuse(client->client_id, refusal, Time::Now());
 
@@ -254,7 +337,10 @@ const char* ServerManager::RefusalOf(const ClientData& client, const MsgPlayerCo
     const GameServer* each = GetGame(uid);
     return each && !each->HasGameStarted();
   };
-  return guard_.MayOpen(msg.user_id, Time::Now(), is_waiting) ? nullptr : "a new match beyond its user's quota";
+  if (!guard_.MayOpen(msg.user_id, AddressOf(client.client_id), Time::Now(), is_waiting)) {
+    return "a new match beyond its user's or its address's quota";
+  }
+  return nullptr;
 }
 
 void ServerManager::ConnectPlayerToGame(const ClientPtr& client, const MsgPlayerConnect& msg) {
@@ -262,7 +348,7 @@ void ServerManager::ConnectPlayerToGame(const ClientPtr& client, const MsgPlayer
   GameServer* game = GetGame(msg.game_uid);
   if (!game) {
     game = CreateGame(msg.game_uid, msg.nb_players);
-    guard_.Opened(msg.user_id, msg.game_uid);
+    guard_.Opened(msg.user_id, AddressOf(client->client_id), msg.game_uid);
   }
   if (!game->HasSeatFor(msg.user_id)) return;
 
@@ -286,6 +372,10 @@ void ServerManager::LeaveOtherGame(const ClientData& client, const std::string& 
 void ServerManager::ReceiveGameAction(ClientId client_id, WireReader& reader) {
   const ClientPtr client = GetClient(client_id);
   if (!client || !Admits(client_id, TagOf(reader.Rest()) == GameAction::ChatMessage)) return;
+  if (!Hold(client_id, false, reader)) HandleAction(client, reader);
+}
+
+void ServerManager::HandleAction(const ClientPtr& client, WireReader& reader) {
   if (GameServer* game = GetGame(client->game_uid)) RouteAction(*game, *client, reader);
 }
 

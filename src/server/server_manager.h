@@ -72,8 +72,21 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   struct Approval {
     ClientData claim;
     std::string access_token;
+    std::optional<std::string> address;  // Unless its address is not bounded.
     Check check = Check::Pending;
     bool awaited = false;  // A request waits for the answer.
+  };
+
+  // What a connection sent while its "connect" was being handled: it is handled afterwards, in order.
+  struct Held {
+    bool is_connect;
+    Bytes payload;
+  };
+  struct Joining {
+    bool busy = false;  // A "connect" is being handled.
+    bool draining = false;
+    std::deque<Held> held;
+    std::size_t held_bytes = 0;
   };
 
   void StartLogin();
@@ -88,12 +101,20 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   Task<> Confirm(ClientId client_id);
   void CloseUnconfirmed();
   void Close(ClientId client_id);
+  void CountConnectionOfUser(ClientId client_id);
+  void ForgetConnectionOfUser(ClientId client_id);
   bool Admits(ClientId client_id, bool is_chat);
   const char* RefusalOf(const ClientData& client, const MsgPlayerConnect& msg);
+  const std::optional<std::string>& AddressOf(ClientId client_id) const;
 
   void ReceiveConnectPlayer(ClientId client_id, WireReader& reader);
   void ReceiveGameAction(ClientId client_id, WireReader& reader);
+  bool Hold(ClientId client_id, bool is_connect, WireReader& reader);
+  void HandleConnect(const ClientPtr& client, WireReader& reader);
+  void HandleAction(const ClientPtr& client, WireReader& reader);
+  void EndJoin(ClientId client_id);
   Task<> Join(ClientPtr client, MsgPlayerConnect msg);
+  Task<> Seat(ClientPtr client, MsgPlayerConnect msg);
   void ConnectPlayerToGame(const ClientPtr& client, const MsgPlayerConnect& msg);
   void ConnectObserverToGame(const ClientPtr& client, const MsgPlayerConnect& msg);
   void LeaveOtherGame(const ClientData& client, const std::string& game_uid);
@@ -116,6 +137,8 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   std::optional<UserStateClass> UserDatalist;
   GameServerData gameServerData;
   std::unordered_map<ClientId, Approval> approvals_;
+  std::unordered_map<std::string, std::deque<ClientId>> connections_of_user_;  // Oldest first.
+  std::unordered_map<ClientId, Joining> joining_;
   std::deque<std::pair<double, ClientId>> confirm_deadlines_;  // In the order of their approval.
   ServerGuard guard_;
   Routine login_;

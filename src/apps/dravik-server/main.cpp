@@ -7,6 +7,7 @@
 
 #include "accounts/api_client.h"
 #include "base/log.h"
+#include "config/settings.h"
 #include "engine/io/descriptors.h"
 #include "engine/io/driver.h"
 #include "engine/io/program.h"
@@ -14,6 +15,7 @@
 #include "match/data/data_loader.h"
 #include "matchmaking/server_matchmaker.h"
 #include "net/dravik_network.h"
+#include "server/limits.h"
 #include "server/server_manager.h"
 
 namespace DravikEngine::Server {
@@ -21,8 +23,9 @@ namespace {
 
 constexpr double kStatusPollSeconds = 0.25;
 constexpr double kTrimPollSeconds = 5;
-constexpr int kSmallestCrowd = 200;    // Connections and matches. Trimming holds the server up for a moment.
-constexpr int kSpareDescriptors = 64;  // For the account back end, the log and the certificate, beside the players.
+constexpr int kSmallestCrowd = 200;      // Connections and matches. Trimming holds the server up for a moment.
+constexpr double kCrowdGoneBelow = 0.5;  // Of the largest crowd since the last trim.
+constexpr int kSpareDescriptors = 64;    // For the account back end, the log and the certificate, beside the players.
 
 // Blocks from this size on (a message of up to 1 MiB, and its copies on the way in) go back to the system as soon as
 // they are freed. Left to itself the allocator raises this bound after freeing the first such block, and from then on
@@ -43,12 +46,13 @@ void LogStatusIfWanted() {
       matchmaker->matchmaking_playersCount, matchmaker->matched_playersCount, matchmaker->valid_usersCount);
 }
 
-// Left to itself the allocator keeps a crowd's socket buffers, and each new crowd touches more of their pages.
+// Left to itself the allocator keeps a crowd's socket buffers, and each new crowd touches more of their pages. Every
+// connection counts, however far it came: a wave of strangers that never signed in leaves as much behind.
 Task<> ReturnMemoryAfterCrowds() {
   for (int most = 0;;) {
     co_await WaitSeconds(kTrimPollSeconds);
-    const int crowd = ServerMatchmaker::Get()->ClientCount + ServerManager::Get()->CountGames();
-    if (most >= kSmallestCrowd && crowd < most / 2) {
+    const int crowd = Transport::CountOpenConnections() + ServerManager::Get()->CountGames();
+    if (most >= kSmallestCrowd && crowd < most * kCrowdGoneBelow) {
       malloc_trim(0);
       most = 0;
     }
@@ -72,7 +76,10 @@ int Run(const CommandLine&) {
   loop.Spawn<ApiClient>(true);
   // Newcomers beyond the room are refused, so that the matches in play can still reach the account back end.
   const int room = std::max(descriptors.limit - descriptors.in_use - kSpareDescriptors, 0);
-  loop.Spawn<DravikNetwork>().Network().max_connections = room;
+  Transport& network = loop.Spawn<DravikNetwork>().Network();
+  network.max_connections = room;
+  const auto limits = Settings::Get<AddressLimits>("ServerManager");
+  network.address_bounds = {limits.connecting_per_address, limits.connections_per_address, limits.unbounded_addresses};
   loop.Spawn<ServerManager>();
   loop.Spawn<ServerMatchmaker>();
   loop.Start(Repeat(0, kStatusPollSeconds, LogStatusIfWanted));

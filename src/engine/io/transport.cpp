@@ -1,6 +1,5 @@
 #include "engine/io/transport.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -12,7 +11,6 @@
 #include <QPointer>
 #include <QSslKey>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -23,6 +21,7 @@
 #include "base/log.h"
 #include "base/record.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/front_door.h"
 #include "engine/io/socket_policy.h"
 #include "engine/runtime/wait.h"
 
@@ -36,9 +35,6 @@ constexpr std::size_t kMaxMessageBytes = 1 + kMaxNameBytes + kMaxPayloadBytes;
 // How often time-outs are looked at, as a part of the shortest one. Each look visits every connection, which for a
 // server with thousands of players is not free.
 constexpr int kSweepsPerTimeout = 8;
-
-// How often a server that is out of descriptors says so.
-constexpr double kOutOfDescriptorsLogSeconds = 60;
 
 ByteView View(const QByteArray& bytes) { return AsBytes({bytes.data(), static_cast<std::size_t>(bytes.size())}); }
 
@@ -87,7 +83,9 @@ QSslConfiguration ServerTls(const TlsIdentity& identity) {
 // event loop. Its handlers may discard it.
 class Link : public QObject {
  public:
-  explicit Link(const TransportTimeouts& timeouts) : QObject(QCoreApplication::instance()), timeouts_(timeouts) {
+  // `age` is how long the peer has been waiting already.
+  explicit Link(const TransportTimeouts& timeouts, Milliseconds age = {})
+      : QObject(QCoreApplication::instance()), timeouts_(timeouts), age_(age) {
     ++alive;
   }
 
@@ -236,71 +234,6 @@ class Link : public QObject {
 
 using LinkPtr = std::unique_ptr<Link, decltype([](Link* link) { link->Discard(); })>;
 
-class Acceptor : public QTcpServer {
- public:
-  std::function<void(qintptr)> on_accept;
-
- private:
-  void incomingConnection(qintptr descriptor) override { on_accept(descriptor); }
-};
-
-// Newcomers that a server has no room for are closed as soon as they are accepted: their clients learn it at once,
-// instead of waiting for a time-out. When the process is out of descriptors altogether, those that wait to be accepted
-// are accepted with one kept aside for the purpose, so that the listening socket does not stay ready for ever.
-class Refuser {
- public:
-  Refuser() : spare_(open("/dev/null", O_RDONLY | O_CLOEXEC)) {}
-  ~Refuser() {
-    if (spare_ >= 0) close(spare_);
-  }
-  Refuser(const Refuser&) = delete;
-  Refuser& operator=(const Refuser&) = delete;
-
-  void Refuse(qintptr accepted) {
-    close(static_cast<int>(accepted));
-    ++refused_;
-    LogNow();
-  }
-
-  // Whether the queue could be emptied.
-  bool RefuseWaiting(qintptr listening) {
-    if (spare_ < 0) spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (spare_ < 0) return false;
-    close(spare_);
-    spare_ = -1;
-    bool emptied = false;
-    for (int i = 0; i < kListenBacklog; ++i) {
-      const int descriptor = accept4(static_cast<int>(listening), nullptr, nullptr, SOCK_CLOEXEC);
-      if (descriptor < 0) {
-        emptied = errno == EAGAIN || errno == EWOULDBLOCK;
-        break;
-      }
-      close(descriptor);
-      ++refused_;
-    }
-    spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    LogNow();
-    return emptied;
-  }
-
- private:
-  void LogNow() {
-    const double now = Time::Now();
-    if (logged_at_ && now - *logged_at_ < kOutOfDescriptorsLogSeconds) return;
-    if (logged_at_) {
-      Log::Warning("Out of descriptors: {} new connections refused in the last {:.0f} s", refused_, now - *logged_at_);
-    } else {
-      Log::Warning("Out of descriptors: new connections are refused until others close");
-    }
-    logged_at_ = now;
-    refused_ = 0;
-  }
-
-  int spare_;
-  int refused_ = 0;
-  std::optional<double> logged_at_;
-};
-
 }  // namespace
 
 // One run of the transport, from its start to its shutdown. Whatever raises an event may find the session closed
@@ -354,31 +287,23 @@ class Transport::Session : public QObject, public Owner {
 
 class Transport::ServerSession : public Session {
  public:
-  ServerSession(Transport& transport, bool has_local_client)
-      : Session(transport), has_local_client(has_local_client), max_connections_(transport.max_connections) {
-    acceptor_.on_accept = [this](qintptr descriptor) { Accept(descriptor); };
+  ServerSession(Transport& transport, bool has_local_client) : Session(transport), has_local_client(has_local_client) {
     upgrader_.setHandshakeTimeout(-1);  // Each link keeps its own deadline, which covers the approval too.
     connect(&upgrader_, &QWebSocketServer::newConnection, this, &ServerSession::TakeUpgraded);
-    connect(&acceptor_, &QTcpServer::acceptError, this, &ServerSession::OnAcceptError);
   }
 
   // Throws DataError.
-  void Listen(const ListenOptions& options) {
+  void Listen(const ListenOptions& options, const AddressBounds& bounds, int max_connections) {
     if (options.tls) tls_ = ServerTls(*options.tls);
-    const QHostAddress address = options.address == "localhost" ? QHostAddress(QHostAddress::LocalHost)
-                                                                : QHostAddress(QString::fromStdString(options.address));
-    if (address.isNull()) throw DataError(fmt::format("cannot listen on \"{}\": not an IP address", options.address));
-    acceptor_.setProxy(QNetworkProxy::NoProxy);
-    acceptor_.setListenBacklogSize(kListenBacklog);
-    if (!acceptor_.listen(address, options.port)) {
-      throw DataError(fmt::format("cannot listen on {} port {}: {}", options.address, options.port,
-                                  acceptor_.errorString().toStdString()));
-    }
+    front_door_ = std::make_unique<FrontDoor>(
+        bounds, max_connections, timeouts_.handshake, [] { return Link::alive; },
+        [this](FrontDoor::Newcomer newcomer) { Accept(newcomer); });
+    front_door_->Listen(options.address, options.port);
   }
 
   void Close() override {
     Session::Close();
-    acceptor_.close();
+    front_door_.reset();
     peers_.clear();
   }
 
@@ -404,7 +329,15 @@ class Transport::ServerSession : public Session {
     return ids;
   }
 
-  std::uint16_t Port() const { return acceptor_.serverPort(); }
+  std::uint16_t Port() const { return front_door_ ? front_door_->Port() : 0; }
+
+  std::optional<std::string> BoundedAddress(ClientId client) const {
+    const auto peer = peers_.find(client);
+    if (peer == peers_.end() || !front_door_->IsBounded(peer->second.address)) {
+      return std::nullopt;
+    }
+    return peer->second.address.ToString();
+  }
 
   const bool has_local_client;
 
@@ -420,6 +353,7 @@ class Transport::ServerSession : public Session {
   struct Peer {
     LinkPtr link;
     Endpoints endpoints;
+    PeerAddress address;
   };
 
   void Later(std::function<void()> action) {
@@ -429,12 +363,15 @@ class Transport::ServerSession : public Session {
     QMetaObject::invokeMethod(this, unless_closed, Qt::QueuedConnection);
   }
 
-  void Accept(qintptr descriptor) {
-    if (Link::alive >= max_connections_) return refuser_.Refuse(descriptor);
+  // A newcomer that has spoken: only now does it get TLS and WebSocket state.
+  void Accept(const FrontDoor::Newcomer& newcomer) {
     const ClientId id = ++last_id_;
-    LinkPtr link(new Link(timeouts_));
+    LinkPtr link(new Link(timeouts_, newcomer.waited));
     QTcpSocket* socket = tls_ ? new QSslSocket(link.get()) : new QTcpSocket(link.get());
-    if (!socket->setSocketDescriptor(descriptor)) return static_cast<void>(close(static_cast<int>(descriptor)));
+    if (!socket->setSocketDescriptor(newcomer.descriptor)) {
+      close(newcomer.descriptor);
+      return front_door_->Left(newcomer.address, false);
+    }
 
     link->Attach(socket);
     link->on_message = [this, id, &self = *link](ByteView bytes) {
@@ -443,7 +380,7 @@ class Transport::ServerSession : public Session {
     link->on_end = [this, id](const std::string&) {
       if (Forget(id)) transport_.onClientDisconnect(id);
     };
-    peers_[id] = {std::move(link), EndpointsOf(*socket)};
+    peers_[id] = {std::move(link), EndpointsOf(*socket), newcomer.address};
     upgrading_[EndpointsOf(*socket)] = id;
 
     if (auto* secure = qobject_cast<QSslSocket*>(socket)) {
@@ -451,14 +388,6 @@ class Transport::ServerSession : public Session {
       secure->startServerEncryption();
     }
     upgrader_.handleConnection(socket);
-  }
-
-  // Qt stops accepting after any error but a passing one. Out of descriptors, it starts again once the waiting
-  // connections have been refused, or else at the next sweep; any other error is left to the sweep.
-  void OnAcceptError(QAbstractSocket::SocketError error) {
-    if (error == QAbstractSocket::SocketResourceError && refuser_.RefuseWaiting(acceptor_.socketDescriptor())) {
-      acceptor_.resumeAccepting();
-    }
   }
 
   void TakeUpgraded() {
@@ -477,6 +406,7 @@ class Transport::ServerSession : public Session {
     ByteWriter answer;
     answer.WriteFixed(id);
     link.Approve();
+    front_door_->Approved(peers_.at(id).address);
     link.Send(QByteArrayView(answer.View()).toByteArray());
     transport_.onClientConnect(id);
   }
@@ -487,17 +417,17 @@ class Transport::ServerSession : public Session {
     if (!peer) return false;
     const auto waiting = upgrading_.find(peer.mapped().endpoints);
     if (waiting != upgrading_.end() && waiting->second == id) upgrading_.erase(waiting);
-    return peer.mapped().link->IsApproved();
+    const bool was_approved = peer.mapped().link->IsApproved();
+    if (front_door_) front_door_->Left(peer.mapped().address, was_approved);
+    return was_approved;
   }
 
   void Sweep(Milliseconds passed) override {
     for (auto& [id, peer] : peers_) peer.link->Sweep(passed);
-    acceptor_.resumeAccepting();  // Qt stops for good when the process has once run out of descriptors.
+    front_door_->Sweep(passed);
   }
 
-  const int max_connections_;
-  Acceptor acceptor_;
-  Refuser refuser_;
+  std::unique_ptr<FrontDoor> front_door_;  // Before the peers, whose departures it counts.
   QWebSocketServer upgrader_{"", QWebSocketServer::NonSecureMode};
   std::optional<QSslConfiguration> tls_;
   std::unordered_map<ClientId, Peer> peers_;
@@ -586,7 +516,7 @@ bool Transport::Listen(const ListenOptions& options, bool with_local_client) {
   error_.clear();
   server_ = new ServerSession(*this, with_local_client);
   try {
-    server_->Listen(options);
+    server_->Listen(options, address_bounds, max_connections);
   } catch (const DataError& error) {
     error_ = error.what();
     Shutdown();
@@ -628,6 +558,12 @@ std::vector<ClientId> Transport::ConnectedClientIds() const {
 }
 
 std::uint16_t Transport::ListeningPort() const { return server_ ? server_->Port() : 0; }
+
+std::optional<std::string> Transport::BoundedAddress(ClientId client) const {
+  return server_ ? server_->BoundedAddress(client) : std::nullopt;
+}
+
+int Transport::CountOpenConnections() { return Link::alive + FrontDoor::CountWaitingEverywhere(); }
 double Transport::LocalTime() const { return Running() ? Time::Now() - Running()->started_at : 0; }
 const std::string& Transport::Error() const { return error_; }
 int Transport::CountDialling() { return ClientSession::dialling_count; }

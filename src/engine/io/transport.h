@@ -82,6 +82,14 @@ class Transport {
 
   std::uint16_t ListeningPort() const;
 
+  // The address under which a server counts the client against `address_bounds`: its IP address, or the /64 network
+  // of an IPv6 one. None for an address that they do not cover, and for a client that is not connected. It is known
+  // from the approval on.
+  std::optional<std::string> BoundedAddress(ClientId client) const;
+
+  // Connections of this process that hold a descriptor, however far each has come.
+  static int CountOpenConnections();
+
   // Seconds since the start.
   double LocalTime() const;
 
@@ -109,6 +117,10 @@ class Transport {
   // beyond them as soon as it is accepted, so that the descriptors that the rest of its work needs stay free. Read at
   // each start.
   int max_connections = std::numeric_limits<int>::max();
+
+  // What one address may hold of a server. A newcomer beyond them is closed as soon as it is accepted. Read at each
+  // start; an address in them that cannot be read ends the start.
+  AddressBounds address_bounds;
 
   // For tests, whose clock stands still while a client looks up its server's name and reaches it.
   static int CountDialling();

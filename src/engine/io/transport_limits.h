@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace DravikEngine {
 
@@ -20,6 +23,22 @@ inline constexpr std::size_t kMaxUnreadBytes = 8 << 20;
 
 // Connections that wait to be accepted: after an outage, everybody comes back at once.
 inline constexpr int kListenBacklog = 2048;
+
+// Newcomers accepted in one round of the event loop. A crowd that connects and is closed over and over must leave
+// the loop to the matches in between.
+inline constexpr int kAcceptsPerRound = 64;
+
+// What one address may hold of a server, so that one machine's flood costs the others nothing. The numbers are the
+// deployment's: a server tells why it chose them. An IPv6 address counts by its /64 network, since one subscriber is
+// given a whole one.
+struct AddressBounds {
+  // From a connection's acceptance to its approval: sockets that have not shown that they are clients.
+  int unapproved = std::numeric_limits<int>::max();
+  // However far each has come.
+  int open = std::numeric_limits<int>::max();
+  // IP addresses that these do not cover.
+  std::vector<std::string> unbounded;
+};
 
 // On the real clock, since the peer does not follow a test's. Tests shorten them.
 struct TransportTimeouts {

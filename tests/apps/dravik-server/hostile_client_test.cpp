@@ -221,8 +221,11 @@ class FewDescriptors : public HostileClients {
 
   FewDescriptors() { server.emplace(services, "{}", kLimits); }
 
-  // Another connection of a user who has one already, without a match.
-  TestClient& Dial(const std::string& name) {
+  // One more of the crowd, without a match. Each is a user of its own: a user's connections beyond a few close his
+  // oldest.
+  TestClient& Dial() {
+    const std::string name = fmt::format("crowd-{}", clients.size());
+    accounts.emplace(name, services.Register(name));
     TestClient& client = clients.emplace_back(accounts.at(name));
     client.Connect();
     EXPECT_TRUE(Eventually([&] { return !client.IsConnecting(); }, 60)) << "a newcomer was left hanging";
@@ -245,11 +248,10 @@ TEST_F(FewDescriptors, NewcomersAreRefusedAtOnceWhileTheMatchesPlayOnUntilRoomIs
   TestClient& bob = Connect("bob");
   ASSERT_TRUE(StartDuel(ann, bob));
 
-  Connect("crowd");
   std::vector<TestClient*> crowd;
-  while (crowd.size() < kLimits.hard && Dial("crowd").IsConnected()) crowd.push_back(&clients.back());
+  while (crowd.size() < kLimits.hard && Dial().IsConnected()) crowd.push_back(&clients.back());
   ASSERT_LT(crowd.size(), kLimits.hard) << "the server never ran out";
-  for (int i = 0; i < 10; ++i) EXPECT_FALSE(Dial("crowd").IsConnected());
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(Dial().IsConnected());
   ASSERT_TRUE(server->process().IsRunning());
 
   EXPECT_TRUE(AreTalking(ann, bob));
