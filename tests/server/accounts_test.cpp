@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "accounts/api_client.h"
+#include "net/messages.h"
 #include "server/limits.h"
 #include "support/server/server_fixture.h"
 
@@ -39,6 +40,7 @@ TEST_F(WebAccounts, OnlyTheOwnerOfATokenIsSeatedAndOthersAreCutOff) {
   EXPECT_FALSE(log.Contains("token-"));
 }
 
+// What it sends meanwhile waits, and is then handled in order.
 TEST_F(WebAccounts, AConnectionIsCheckedOnceWhileOthersPlayOn) {
   TestClient& other = Join("bob");
   back_end.On("/auth/validate", ScriptedReply::Silence());
@@ -51,10 +53,42 @@ TEST_F(WebAccounts, AConnectionIsCheckedOnceWhileOthersPlayOn) {
 
   back_end.Release(kAnn);
   Settle();
+  EXPECT_EQ(client.Count(GameAction::Connected), 5);
   client.Join(kMatch);
   Settle();
-  EXPECT_EQ(client.Count(GameAction::Connected), 2);
+  EXPECT_EQ(client.Count(GameAction::Connected), 6);
   EXPECT_EQ(back_end.Count("/auth/validate"), 2);
+}
+
+TEST_F(WebAccounts, AClientMaySendItsConnectSettingsAndDeckAtOnce) {
+  TestClient& other = Join("bob");
+  other.SendSettings(Deck("test_opponent"));
+  back_end.On("/auth/validate", ScriptedReply::Silence());
+  TestClient& client = Connect("ann");
+  client.Join(kMatch);
+  client.SendSettings(Deck());
+  client.Command(GameAction::ChatMessage, MsgChat{0, "ready when you are"});
+  loop.RunFor(1);
+  EXPECT_THAT(client.inbox, IsEmpty());
+
+  back_end.Release(kAnn);
+  ASSERT_TRUE(loop.RunUntil([] { return Match().phase == GamePhase::Main; }));
+  EXPECT_EQ(client.Seat(), 1);
+  EXPECT_EQ(other.Count(GameAction::GameStart), 1);
+  EXPECT_EQ(other.Count(GameAction::ChatMessage), 1);
+}
+
+TEST_F(WebAccounts, WhatWaitsForAJoinIsBounded) {
+  back_end.On("/auth/validate", ScriptedReply::Silence());
+  TestClient& client = Connect("ann");
+  client.Join(kMatch);
+  for (int i = 0; i < Server::kMaxHeldCommands + 8; ++i) {
+    client.Join(kMatch);
+    loop.RunFor(1 / Server::kCommandRate.per_second);  // Within its budget.
+  }
+  back_end.Release(kAnn);
+  Settle();
+  EXPECT_EQ(client.Count(GameAction::Connected), 1 + Server::kMaxHeldCommands);
 }
 
 TEST_F(WebAccounts, AConnectionWhoseTokenIsNotConfirmedInTimeIsClosed) {

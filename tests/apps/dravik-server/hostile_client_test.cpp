@@ -7,14 +7,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/epoll.h>
+
 #include <atomic>
 #include <csignal>
 #include <deque>
 #include <map>
 #include <thread>
+#include <unordered_set>
 
 #include "accounts/api_client.h"
 #include "config/network_data.h"
+#include "engine/io/descriptors.h"
 #include "match/data/data_loader.h"
 #include "net/dravik_network.h"
 #include "net/messages.h"
@@ -106,6 +110,63 @@ class SlowReader {
   std::thread thread_;
 };
 
+// Keeps `count` connections from `address` to the server, which never send a byte; each that the server closes is
+// opened again at once. Its own thread, so that it floods as fast as the kernel lets it.
+class SilentFlood {
+ public:
+  SilentFlood(const std::string& address, std::uint16_t port, int count) : port_(port) {
+    RaiseDescriptorLimit();
+    inet_pton(AF_INET, address.c_str(), &from_.sin_addr);
+    thread_ = std::thread([this, count] { Run(count); });
+  }
+
+  ~SilentFlood() {
+    stop_ = true;
+    thread_.join();
+  }
+
+  int CountReopened() const { return reopened_; }
+
+ private:
+  void Run(int count) {
+    const int watch = epoll_create1(EPOLL_CLOEXEC);
+    for (int i = 0; i < count; ++i) Open(watch);
+    std::array<epoll_event, 256> events;
+    while (!stop_) {
+      const int ready = epoll_wait(watch, events.data(), static_cast<int>(events.size()), 10);
+      for (int i = 0; i < ready; ++i) {
+        const int descriptor = events[i].data.fd;
+        char byte;
+        if (!(events[i].events & (EPOLLHUP | EPOLLERR | EPOLLRDHUP)) && recv(descriptor, &byte, 1, MSG_PEEK) != 0) {
+          continue;
+        }
+        close(descriptor);
+        Open(watch);
+        ++reopened_;
+      }
+    }
+    for (const int descriptor : open_) close(descriptor);
+    close(watch);
+  }
+
+  void Open(int watch) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in to{AF_INET, htons(port_), {htonl(INADDR_LOOPBACK)}};
+    bind(descriptor, reinterpret_cast<const sockaddr*>(&from_), sizeof from_);
+    connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    epoll_event event{EPOLLIN | EPOLLRDHUP, {.fd = descriptor}};
+    epoll_ctl(watch, EPOLL_CTL_ADD, descriptor, &event);
+    open_.insert(descriptor);
+  }
+
+  const std::uint16_t port_;
+  sockaddr_in from_{AF_INET, 0, {}};
+  std::unordered_set<int> open_;
+  std::atomic<int> reopened_ = 0;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
 class HostileClients : public IoTest {
  protected:
   static constexpr int kSlowReaderBytesPerSecond = 500 << 10;
@@ -190,6 +251,23 @@ TEST_F(HostileClients, AFloodOfNewMatchesGetsAFewWhileOthersPlayOn) {
   EXPECT_TRUE(AreTalking(bob, ann));
 }
 
+TEST_F(HostileClients, ThousandsOfSilentSocketsFromOneAddressStopNeitherTheMatchesNorNewcomers) {
+  TestClient& ann = Connect("ann");
+  TestClient& bob = Connect("bob");
+  ASSERT_TRUE(StartDuel(ann, bob));
+
+  const SilentFlood flood("127.0.0.2", NetworkData::Get().port, 5000);
+  for (int round = 0; round < 10; ++round) {
+    EXPECT_TRUE(AreTalking(ann, bob)) << round;
+    EXPECT_TRUE(AreTalking(bob, ann)) << round;
+    TestClient& newcomer = Connect(fmt::format("newcomer-{}", round));
+    newcomer.Join(fmt::format("newcomer-{}", round));
+    EXPECT_TRUE(Eventually([&] { return newcomer.Seat() == 0; })) << round;
+  }
+  EXPECT_GT(flood.CountReopened(), 1000) << "the flood was never closed";
+  EXPECT_THAT(server->process().Output(), testing::HasSubstr("Closed a new connection from 127.0.0.2 at once"));
+}
+
 TEST_F(HostileClients, AChatFloodDoesNotCutOffAnOpponentWhoReadsSlowly) {
   const SlowReader relay("127.0.0.2", NetworkData::Get().port, kSlowReaderBytesPerSecond);
   TestClient& eve = Connect("eve");
@@ -212,6 +290,32 @@ TEST_F(HostileClients, AChatFloodDoesNotCutOffAnOpponentWhoReadsSlowly) {
   ASSERT_TRUE(Eventually([&] { return back.Seat() == 0; }));
   EXPECT_TRUE(AreTalking(back, bob));
   EXPECT_TRUE(AreTalking(bob, back));
+}
+
+// Every connection comes from 127.0.0.1, which no bound of an address covers here.
+class OneAddress : public HostileClients {
+ protected:
+  OneAddress() { server.emplace(services, R"({"ServerManager": {"unbounded_addresses": ["127.0.0.1"]}})"); }
+};
+
+TEST_F(OneAddress, OneAccountKeepsOnlyItsNewestConnections) {
+  Connect("eve");
+  for (int i = 0; i < 300; ++i) {
+    TestClient& client = clients.emplace_back(accounts.at("eve"));
+    client.Connect();
+  }
+  const auto count_open = [&] { return std::ranges::count_if(clients, &TestClient::IsConnected); };
+  ASSERT_TRUE(Eventually([&] {
+    return std::ranges::none_of(clients, &TestClient::IsConnecting) && count_open() <= Server::kMaxConnectionsPerUser;
+  }));
+  Pause(1);
+  EXPECT_EQ(count_open(), Server::kMaxConnectionsPerUser);
+
+  TestClient& newest = clients.back();
+  ASSERT_TRUE(newest.IsConnected());
+  TestClient& bob = Connect("bob");
+  ASSERT_TRUE(StartDuel(newest, bob));
+  EXPECT_TRUE(AreTalking(newest, bob));
 }
 
 // A server whose operator left it few descriptors: a crowd fills them all.

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <deque>
+
 #include "base/record.h"
 #include "support/io/io_fixture.h"
 #include "support/io/loopback.h"
@@ -33,7 +35,11 @@ struct Party : Transport {
 // A peer that speaks the protocol by hand, and only as far as it likes. It never answers a ping.
 class RawPeer {
  public:
-  explicit RawPeer(std::uint16_t port) {
+  // Linux takes every address of 127.0.0.0/8 for its own, so `from` can be another machine.
+  explicit RawPeer(std::uint16_t port, const char* from = "127.0.0.1") {
+    sockaddr_in source{AF_INET, 0, {}};
+    inet_pton(AF_INET, from, &source.sin_addr);
+    EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   }
@@ -169,6 +175,46 @@ TEST_P(EitherSecurityTest, StrangerWhoSaysNothingIsDropped) {
   unapproved.Upgrade();
   EXPECT_TRUE(Until([&] { return mute.IsClosed() && unapproved.IsClosed(); }));
   EXPECT_THAT(server.heard, IsEmpty());
+}
+
+TEST_F(TransportTest, EachAddressIsHeldToItsBoundsUnlessItIsExempt) {
+  server.address_bounds = {.unapproved = 2, .open = 3, .unbounded = {"127.0.0.3"}};
+  Serve();
+  const std::uint16_t port = server.ListeningPort();
+  const auto stays_open = [&](RawPeer& peer) {
+    EXPECT_FALSE(loop.RunInRealTimeUntil([&] { return peer.IsClosed(); }, 0.3));
+    return !peer.IsClosed();
+  };
+  const auto is_closed_at_once = [&](RawPeer& peer) { return Until([&] { return peer.IsClosed(); }); };
+
+  RawPeer first(port, "127.0.0.2"), second(port, "127.0.0.2"), unapproved_beyond(port, "127.0.0.2");
+  EXPECT_TRUE(stays_open(first) && stays_open(second));
+  EXPECT_TRUE(is_closed_at_once(unapproved_beyond));
+
+  Join(first);  // Approved, it makes room for one that is not.
+  RawPeer third(port, "127.0.0.2"), open_beyond(port, "127.0.0.2");
+  EXPECT_TRUE(stays_open(third));
+  EXPECT_TRUE(is_closed_at_once(open_beyond));
+  EXPECT_EQ(server.BoundedAddress(1), "127.0.0.2");
+
+  std::deque<RawPeer> exempt;
+  for (int i = 0; i < 5; ++i) exempt.emplace_back(port, "127.0.0.3");
+  Join(exempt.front());
+  EXPECT_TRUE(std::ranges::all_of(exempt, stays_open));
+  EXPECT_EQ(server.BoundedAddress(2), std::nullopt);
+  EXPECT_THAT(server.heard, ElementsAre("+1", "+2"));
+}
+
+TEST_F(TransportTest, StrangersWhoNeverSpeakAreClosedInTurnWhileAClientPlays) {
+  server.timeouts.handshake = 300ms;
+  Serve();
+  ASSERT_TRUE(Join(client));
+  std::deque<RawPeer> mute;
+  for (int i = 0; i < 200; ++i) mute.emplace_back(server.ListeningPort());
+  ExpectClientIsStillServed();
+  EXPECT_TRUE(Until([&] { return std::ranges::all_of(mute, &RawPeer::IsClosed); }));
+  ExpectClientIsStillServed();
+  EXPECT_THAT(server.heard, ElementsAre("+1"));
 }
 
 TEST_F(TransportTest, PayloadNeverReachesAServerThatCannotProveItsName) {
