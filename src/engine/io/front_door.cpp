@@ -150,7 +150,7 @@ FrontDoor::FrontDoor(AddressBounds bounds, int max_connections, Milliseconds dea
       log_(std::make_unique<RefusalLog>()) {
   for (const std::string& text : bounds_.unbounded) {
     const std::optional<PeerAddress> address = PeerAddress::Parse(text);
-    if (!address) throw DataError(fmt::format("\"{}\" is not an IP address", text));
+    if (!address) throw DataError(fmt::format("\"{}\" among the unbounded addresses is not an IP address", text));
     unbounded_.insert(*address);
   }
 }

@@ -39,17 +39,18 @@ TEST_F(Operating, AServerThatCannotStartSaysWhyInOneLine) {
   Transport squatter;
   ASSERT_TRUE(squatter.StartServer({"127.0.0.1", port}));
 
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "cert_file"},
-      {temp.path() / "absent.pem", "absent.pem"},
-      {temp.Write("empty.pem", "nothing"), "empty.pem"},
-      {tls.cert_file, std::to_string(port)},
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"", "", "cert_file"},
+      {temp.path() / "absent.pem", "", "absent.pem"},
+      {temp.Write("empty.pem", "nothing"), "", "empty.pem"},
+      {tls.cert_file, "", std::to_string(port)},
+      {tls.cert_file, R"(, "ServerManager": {"unbounded_addresses": ["10.0.0.300"]})", "10.0.0.300"},
   };
-  for (const auto& [cert_file, reason] : cases) {
-    const auto settings = temp.Write(
-        "settings.json",
-        fmt::format(R"({{"NetworkData": {{"port": {}}}, "listen": "127.0.0.1", "cert_file": "{}", "key_file": "{}"}})",
-                    port, cert_file, tls.key_file.string()));
+  for (const auto& [cert_file, more, reason] : cases) {
+    const auto settings =
+        temp.Write("settings.json", fmt::format(R"({{"NetworkData": {{"port": {}}}, "listen": "127.0.0.1", )"
+                                                R"("cert_file": "{}", "key_file": "{}"{}}})",
+                                                port, cert_file, tls.key_file.string(), more));
     ChildProcess server(ProgramPath("dravik-server"),
                         {"--assets", ShippedAssets(), "--data-dir", home, "--settings", settings});
     ExpectOneLineFailure(server, reason);
