@@ -252,7 +252,7 @@ const char* FrontDoor::BoundPassedBy(const PeerAddress& address) const {
 
 // A socket that has spoken is handed on; one that has closed is forgotten.
 void FrontDoor::HearWaiting() {
-  std::array<epoll_event, kAcceptsPerRound> events;
+  std::array<epoll_event, kHandshakesPerRound> events;
   const int count = epoll_wait(room_, events.data(), static_cast<int>(events.size()), 0);
   for (int i = 0; i < count; ++i) {
     const int descriptor = events[i].data.fd;

@@ -15,7 +15,6 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 #include "base/log.h"
@@ -31,6 +30,9 @@ namespace {
 using Milliseconds = std::chrono::milliseconds;
 
 constexpr std::size_t kMaxMessageBytes = 1 + kMaxNameBytes + kMaxPayloadBytes;
+
+// Key exchanges of a server's handshakes, best first.
+constexpr const char* kTlsGroups = "X25519:P-256";
 
 // How often time-outs are looked at, as a part of the shortest one. Each look visits every connection, which for a
 // server with thousands of players is not free.
@@ -76,6 +78,9 @@ QSslConfiguration ServerTls(const TlsIdentity& identity) {
   tls.setCaCertificates({});
   tls.setLocalCertificateChain(chain);
   tls.setPrivateKey(key);
+  // The quickest key exchanges, which every client has. Left to itself the server prefers a larger curve that costs
+  // it ten times as much for each handshake, and that a stranger's flood of handshakes makes it pay over and over.
+  tls.setBackendConfigurationOption("Groups", QByteArray(kTlsGroups));
   return tls;
 }
 
@@ -287,10 +292,7 @@ class Transport::Session : public QObject, public Owner {
 
 class Transport::ServerSession : public Session {
  public:
-  ServerSession(Transport& transport, bool has_local_client) : Session(transport), has_local_client(has_local_client) {
-    upgrader_.setHandshakeTimeout(-1);  // Each link keeps its own deadline, which covers the approval too.
-    connect(&upgrader_, &QWebSocketServer::newConnection, this, &ServerSession::TakeUpgraded);
-  }
+  ServerSession(Transport& transport, bool has_local_client) : Session(transport), has_local_client(has_local_client) {}
 
   // Throws DataError.
   void Listen(const ListenOptions& options, const AddressBounds& bounds, int max_connections) {
@@ -342,17 +344,8 @@ class Transport::ServerSession : public Session {
   const bool has_local_client;
 
  private:
-  // A WebSocket does not say which TCP socket it was made from, but no two have the same addresses.
-  using Endpoints = std::tuple<QString, quint16, QString>;
-
-  template <class Socket>
-  static Endpoints EndpointsOf(const Socket& socket) {
-    return {socket.peerAddress().toString(), socket.peerPort(), socket.localAddress().toString()};
-  }
-
   struct Peer {
     LinkPtr link;
-    Endpoints endpoints;
     PeerAddress address;
   };
 
@@ -380,21 +373,26 @@ class Transport::ServerSession : public Session {
     link->on_end = [this, id](const std::string&) {
       if (Forget(id)) transport_.onClientDisconnect(id);
     };
-    peers_[id] = {std::move(link), EndpointsOf(*socket), newcomer.address};
-    upgrading_[EndpointsOf(*socket)] = id;
+    QWebSocketServer* upgrader = Upgrader(*link);
+    peers_[id] = {std::move(link), newcomer.address};
 
     if (auto* secure = qobject_cast<QSslSocket*>(socket)) {
       secure->setSslConfiguration(*tls_);
       secure->startServerEncryption();
     }
-    upgrader_.handleConnection(socket);
+    upgrader->handleConnection(socket);
   }
 
-  void TakeUpgraded() {
-    while (QWebSocket* web = upgrader_.nextPendingConnection()) {
-      const auto waiting = upgrading_.extract(EndpointsOf(*web));
-      waiting ? peers_.at(waiting.mapped()).link->Attach(web) : web->deleteLater();
-    }
+  // One for each connection, for as long as its upgrade takes: an upgrader asks which socket has spoken by walking
+  // all that it upgrades, and a crowd of them would make each step of each handshake cost as much as all of them.
+  static QWebSocketServer* Upgrader(Link& link) {
+    auto* upgrader = new QWebSocketServer("", QWebSocketServer::NonSecureMode, &link);
+    upgrader->setHandshakeTimeout(-1);  // Each link keeps its own deadline, which covers the approval too.
+    connect(upgrader, &QWebSocketServer::newConnection, &link, [&link, upgrader] {
+      if (QWebSocket* web = upgrader->nextPendingConnection()) link.Attach(web);
+      upgrader->deleteLater();
+    });
+    return upgrader;
   }
 
   void Decide(Link& link, ClientId id, ByteView payload) {
@@ -415,8 +413,6 @@ class Transport::ServerSession : public Session {
   bool Forget(ClientId id) {
     const auto peer = peers_.extract(id);
     if (!peer) return false;
-    const auto waiting = upgrading_.find(peer.mapped().endpoints);
-    if (waiting != upgrading_.end() && waiting->second == id) upgrading_.erase(waiting);
     const bool was_approved = peer.mapped().link->IsApproved();
     if (front_door_) front_door_->Left(peer.mapped().address, was_approved);
     return was_approved;
@@ -428,10 +424,8 @@ class Transport::ServerSession : public Session {
   }
 
   std::unique_ptr<FrontDoor> front_door_;  // Before the peers, whose departures it counts.
-  QWebSocketServer upgrader_{"", QWebSocketServer::NonSecureMode};
   std::optional<QSslConfiguration> tls_;
   std::unordered_map<ClientId, Peer> peers_;
-  std::map<Endpoints, ClientId> upgrading_;
   ClientId last_id_ = kServerId;
 };
 

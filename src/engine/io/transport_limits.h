@@ -28,6 +28,11 @@ inline constexpr int kListenBacklog = 2048;
 // the loop to the matches in between.
 inline constexpr int kAcceptsPerRound = 64;
 
+// Newcomers that have spoken, handed on to their handshake in one round. A TLS handshake costs the server a key
+// exchange, a tenth of a millisecond or so, and a crowd that all speaks at once would hold the matches up for as long
+// as all of theirs take; the rest wait their turn in the next rounds.
+inline constexpr int kHandshakesPerRound = 16;
+
 // What one address may hold of a server, so that one machine's flood costs the others nothing. The numbers are the
 // deployment's: a server tells why it chose them. An IPv6 address counts by its /64 network, since one subscriber is
 // given a whole one.
