@@ -311,7 +311,10 @@ TEST_F(OneAddress, OneAccountKeepsOnlyItsNewestConnections) {
   Pause(1);
   EXPECT_EQ(count_open(), Server::kMaxConnectionsPerUser);
 
-  TestClient& newest = clients.back();
+  // The crowd's own came in no particular order.
+  TestClient& newest = Connect("eve");
+  EXPECT_TRUE(Eventually([&] { return count_open() == Server::kMaxConnectionsPerUser; }));
+  Pause(1);
   ASSERT_TRUE(newest.IsConnected());
   TestClient& bob = Connect("bob");
   ASSERT_TRUE(StartDuel(newest, bob));
