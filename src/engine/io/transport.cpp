@@ -31,6 +31,10 @@ using Milliseconds = std::chrono::milliseconds;
 
 constexpr std::size_t kMaxMessageBytes = 1 + kMaxNameBytes + kMaxPayloadBytes;
 
+// Strangers whose handshake is out of time, closed in one sweep. Closing one costs as much as its handshake did, and a
+// crowd of them, come at once, would hold the matches up if all were closed together.
+constexpr int kStrangersEndedPerSweep = 256;
+
 // Key exchanges of a server's handshakes, best first.
 constexpr const char* kTlsGroups = "X25519:P-256";
 
@@ -157,14 +161,18 @@ class Link : public QObject {
     CheckUnread();
   }
 
-  // Time is counted in sweeps, so that a stall of this process is not held against the peer.
-  void Sweep(Milliseconds passed) {
+  // Time is counted in sweeps, so that a stall of this process is not held against the peer. A stranger whose time
+  // is up is ended only while `strangers_to_end` lasts, and otherwise in a later sweep.
+  void Sweep(Milliseconds passed, int& strangers_to_end) {
     if (ended_) return;
     age_ += passed;
     silence_ += passed;
     unheard_ += passed;
     if (!approved_) {
-      if (age_ > timeouts_.handshake) End("no handshake in time");
+      if (age_ > timeouts_.handshake && strangers_to_end > 0) {
+        --strangers_to_end;
+        End("no handshake in time");
+      }
     } else if (pinged_at_) {
       if (age_ - *pinged_at_ >= timeouts_.ping_answer) End("no answer to a ping");
     } else if (silence_ >= timeouts_.ping_after) {
@@ -419,7 +427,8 @@ class Transport::ServerSession : public Session {
   }
 
   void Sweep(Milliseconds passed) override {
-    for (auto& [id, peer] : peers_) peer.link->Sweep(passed);
+    int strangers_to_end = kStrangersEndedPerSweep;
+    for (auto& [id, peer] : peers_) peer.link->Sweep(passed, strangers_to_end);
     front_door_->Sweep(passed);
   }
 
@@ -493,7 +502,10 @@ class Transport::ClientSession : public Session {
     transport_.onClientConnect(given);
   }
 
-  void Sweep(Milliseconds passed) override { link_->Sweep(passed); }
+  void Sweep(Milliseconds passed) override {
+    int may_end = 1;
+    link_->Sweep(passed, may_end);
+  }
 
   LinkPtr link_{new Link(timeouts_)};
   bool dialling_ = false;
