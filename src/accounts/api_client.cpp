@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "config/network_data.h"
 #include "engine/io/application.h"
-#include "engine/runtime/time_tool.h"
+#include "engine/runtime/wait.h"
 
 namespace DravikEngine {
 
@@ -47,22 +47,33 @@ Task<WebResponse> ApiClient::SendPostRequest(std::string url, std::string json_d
 }
 
 Task<WebResponse> ApiClient::SendRequest(std::string url, std::string method, std::string json_data) {
-  Log::Info("SendRequest url={}, method={}", url, method);
-  const WebRequest::Token token = IsUnderUrl(url, ServerURL()) ? WebRequest::Token(access_token) : std::nullopt;
-  co_return co_await SendRequest(WebRequest::Create(std::move(url), std::move(method), std::move(json_data), token));
+  return Send(std::move(url), std::move(method), std::move(json_data), Turns::Priority::High);
 }
 
 Task<WebResponse> ApiClient::SendRequest(HttpRequest request) {
-  // A silent request is ended here, a second before the transport would.
+  const Sending counted(*this);
+  const Turns::Turn turn = co_await turns_.Take();
+  co_return co_await Transfer(std::move(request));
+}
+
+Task<WebResponse> ApiClient::Send(std::string url, std::string method, std::string json_data,
+                                  Turns::Priority priority) {
+  Log::Info("SendRequest url={}, method={}", url, method);
+  const Sending counted(*this);
+  const Turns::Turn turn = co_await turns_.Take(priority);
+  const WebRequest::Token token = IsUnderUrl(url, ServerURL()) ? WebRequest::Token(access_token) : std::nullopt;
+  co_return co_await Transfer(WebRequest::Create(std::move(url), std::move(method), std::move(json_data), token));
+}
+
+Task<WebResponse> ApiClient::Transfer(HttpRequest request) {
+  // A silent request is ended here, a second before the transport would. Its wait for a turn is not the back end's.
   const double deadline = Time::Now() + request.timeout;
   request.timeout += 1;
 
-  const Sending counted(*this);
+  // Looked at in every frame, so that a turn ends with its reply.
   request.Send();
-  while (!request.IsDone()) {
-    co_await TimeTool::Delay(WebRequest::kPollMs);
-    if (Time::Now() >= deadline) request.Abort();
-  }
+  co_await WaitUntil([&] { return request.IsDone() || Time::Now() >= deadline; });
+  request.Abort();
 
   WebResponse response = WebRequest::GetResponse(request);
   last_error = response.error = GetError(response);

@@ -6,6 +6,7 @@
 // Nothing here throws. A request ends with whoever awaits it, or with the client.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "accounts/web_request.h"
 #include "base/event.h"
 #include "engine/runtime/component.h"
+#include "engine/runtime/turns.h"
 
 namespace DravikEngine {
 
@@ -37,7 +39,8 @@ class ApiClient : public Component {
     return filled.empty() ? filled : ServerURL() + filled;
   }
 
-  // These send whatever the state of the session. Only addresses below ServerURL() get the access token.
+  // These send whatever the state of the session. Only addresses below ServerURL() get the access token. The match
+  // server's client sends a few at a time, and the rest wait their turn; each one's time-out runs from when it goes.
   Task<WebResponse> SendGetRequest(std::string url);
   Task<WebResponse> SendPostRequest(std::string url, std::string json_data);
   Task<WebResponse> SendRequest(std::string url, std::string method, std::string json_data = "");
@@ -70,7 +73,8 @@ class ApiClient : public Component {
   // For the match server: whether the back end says that a player's token is that very account's.
   Task<bool> ConfirmToken(std::string token, std::string user_id, std::string username);
 
-  // The match server's reports of a multiplayer match. Their outcome is only logged.
+  // The match server's reports of a multiplayer match. Their outcome is only logged. They let any other request go
+  // before them, since a player may be waiting for that one.
   void CreateMatch(const Game& game);
   void EndMatch(const Game& game, int winner_id);
 
@@ -111,8 +115,16 @@ class ApiClient : public Component {
   class Sending;
 
   static constexpr float online_duration = 300;  // Seconds between keep-alives.
+  // The match server's requests under way at once. The transport opens no more than six connections to a host and
+  // queues the rest itself, where their time-outs would run already and where a player's confirmation could not pass
+  // a report. The stand-in answers 48 at once.
+  static constexpr int kServerRequestsAtOnce = 6;
 
   void Refresh();
+  // Makes the request once it is its turn, so that it carries the access token of that moment.
+  Task<WebResponse> Send(std::string url, std::string method, std::string json_data, Turns::Priority priority);
+  // For a request that has its turn.
+  Task<WebResponse> Transfer(HttpRequest request);
   Task<LoginResponse> OpenSession(std::string url, std::string json_data);
   void AfterLogin(const LoginResponse& login_res);
   Task<bool> CheckSession(std::string url);
@@ -139,6 +151,7 @@ class ApiClient : public Component {
   std::int64_t expiration_timestamp = 0;
   int logouts_ = 0;                         // Tells a reply that the session which asked for it is over.
   std::set<std::string> starts_under_way_;  // Ids of matches.
+  Turns turns_{is_server ? kServerRequestsAtOnce : std::numeric_limits<int>::max()};
 };
 
 }  // namespace DravikEngine

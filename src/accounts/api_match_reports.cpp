@@ -34,7 +34,7 @@ void ApiClient::EndMatch(const Game& game, int winner_id) {
 Task<WebResponse> ApiClient::SendReport(std::string url, std::string json) {
   const double give_up = Time::Now() + kReportPatienceSeconds;
   for (;;) {
-    WebResponse response = co_await SendPostRequest(url, json);
+    WebResponse response = co_await Send(url, WebRequest::METHOD_POST, json, Turns::Priority::Low);
     const bool unanswered = response.status == 0 || response.status >= 500;
     if (!unanswered || Time::Now() > give_up) co_return response;
     Log::Warning("The account back end did not answer {}; trying again in {} s", url, kReportRetrySeconds);

@@ -97,6 +97,8 @@ void Complete(Database& db, const std::string& tid, const std::string& winner, P
   const std::vector<User> players = Players(db, tid);
   if (!db.Run("UPDATE matches SET ended = ?, winner = ? WHERE tid = ? AND (ended = 0 OR tid IN abandoned_matches)",
               Now(), winner, tid)) {
+    // A server whose report went unanswered sends it again, though the first may have counted.
+    if (db.Exists("SELECT 1 FROM matches WHERE tid = ? AND winner = ?", tid, winner)) return;
     throw Refusal(kConflict, "That match is over already");
   }
   db.Run("DELETE FROM abandoned_matches WHERE tid = ?", tid);

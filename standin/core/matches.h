@@ -26,9 +26,9 @@ bool IsAbandoned(Database& db, const std::string& tid);
 // In the order given to Open. Refuses an unknown match.
 std::vector<User> Players(Database& db, const std::string& tid);
 
-// Once for a match, though a match that was abandoned may still be given its result. `winner` is a user name, which
-// need not be a player's, or "" for a draw. All who did not win get `for_others`, and a ranked match between two
-// players moves their ratings besides.
+// Once for a match, though a match that was abandoned may still be given its result. The same result again changes
+// nothing and is no failure; another one is refused. `winner` is a user name, which need not be a player's, or "" for
+// a draw. All who did not win get `for_others`, and a ranked match between two players moves their ratings besides.
 void Complete(Database& db, const std::string& tid, const std::string& winner, Prize for_winner, Prize for_others);
 
 }  // namespace DravikEngine::Services::Matches

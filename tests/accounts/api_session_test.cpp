@@ -136,6 +136,65 @@ TEST_F(SessionTest, ReportsOnlyMultiplayerMatchesAndNeedsNoMatchAfterwards) {
   EXPECT_THAT(report(GameType::Multiplayer, -1), testing::Contains(testing::EndsWith(R"("winner":""})")));
 }
 
+// The match server's own client, as it meets thousands of matches that end together.
+class ServerSessionTest : public ScriptedBackEnd {
+ protected:
+  void ReportEnd(const std::string& uid) {
+    Game game(uid, 2);
+    game.settings.game_type = GameType::Multiplayer;
+    game.players[0].username = "ann";
+    host.EndMatch(game, 0);
+  }
+
+  // Answers what has come, after a while in which nothing more comes.
+  std::vector<std::string> AnswerWhatCame() {
+    loop.RunFor(1);
+    std::vector<std::string> came;
+    for (const auto& request : std::exchange(server.requests, {})) came.push_back(request.target + " " + request.body);
+    server.Release({.body = R"({"id":"u2","username":"bob"})"});
+    return came;
+  }
+
+  ApiClient& host = loop.Spawn<ApiClient>(true);
+};
+
+TEST_F(ServerSessionTest, SendsAFewAtATimeInOrderAndAPlayersConfirmationBeforeReports) {
+  server.On("*", ScriptedReply::Silence());
+  for (int i = 0; i < 12; ++i) ReportEnd(fmt::format("m{}", i));
+  std::optional<bool> confirmed;
+  loop.Start([&]() -> Task<> { confirmed = co_await host.ConfirmToken("theirs", "u2", "bob"); });
+  {
+    Owner gone;
+    gone.Start([&]() -> Task<> { co_await host.ConfirmToken("left", "u3", "cat"); });
+  }
+
+  std::vector<std::vector<std::string>> rounds;
+  for (auto came = AnswerWhatCame(); !came.empty(); came = AnswerWhatCame()) rounds.push_back(came);
+  // Those of one round go out together, and may come in any order.
+  const auto report = [](int i) { return fmt::format(R"(/api/matches/complete {{"tid":"m{}","winner":"ann"}})", i); };
+  const std::vector<std::string> first{report(0), report(1), report(2), report(3), report(4), report(5)};
+  const std::vector<std::string> second{"/api/auth/validate ", report(6), report(7), report(8), report(9), report(10)};
+  EXPECT_THAT(rounds,
+              testing::ElementsAre(testing::UnorderedElementsAreArray(first),
+                                   testing::UnorderedElementsAreArray(second), testing::ElementsAre(report(11))));
+  EXPECT_FALSE(host.IsBusy());
+  EXPECT_EQ(confirmed, true);
+  EXPECT_EQ(log.Count("Match Completed! True"), 12);
+}
+
+TEST_F(ServerSessionTest, ARequestThatWaitedForItsTurnHasItsWholeTimeOut) {
+  server.On("*", ScriptedReply::Silence());
+  for (int i = 0; i < 8; ++i) host.Start(host.SendGetRequest(ApiClient::Url("/x")));
+  loop.RunFor(9.9);
+  EXPECT_EQ(server.requests.size(), 6u);
+  loop.RunFor(0.6);
+  EXPECT_EQ(server.requests.size(), 8u) << "once the first have given up";
+  loop.RunFor(9.5);
+  EXPECT_TRUE(host.IsBusy());
+  loop.RunFor(1);
+  EXPECT_FALSE(host.IsBusy());
+}
+
 TEST_F(SessionTest, AReplyThatNamesNobodyConfirmsNoToken) {
   server.On("/api/auth/validate", {.body = "<html>"});
   EXPECT_FALSE(loop.Await(client.ConfirmToken("theirs", "u2", "bob")));

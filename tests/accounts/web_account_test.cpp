@@ -4,6 +4,7 @@
 #include "accounts/authenticator_api.h"
 #include "accounts/authenticator_local.h"
 #include "engine/io/key_value_store.h"
+#include "match/model/game.h"
 #include "support/io/io_fixture.h"
 #include "support/standin/stand_in.h"
 
@@ -126,6 +127,25 @@ TEST_F(WebAccountTest, ATokenIsConfirmedOnlyForItsOwnAccount) {
   EXPECT_FALSE(loop.Await(client->ConfirmToken("a\r\nAuthorization: " + ann.token, ann.id, "ann")));
   EXPECT_FALSE(loop.Await(client->ConfirmToken("", auth->UserID(), "server")));
   EXPECT_TRUE(client->IsConnected()) << "a player's bad token is not the server's";
+}
+
+// A report sent again, because the reply to the first was lost, finds the match ended by that first one.
+TEST_F(WebAccountTest, AReportThatComesAgainIsDoneAndOnlyAnotherResultIsRefused) {
+  services.Register("ann");
+  const StandIn::Account bob = services.Register("bob");
+  ASSERT_TRUE(loop.Await(auth->Login("server", services.MatchServer().password)));
+  Game game("m1", 2);
+  game.settings.game_type = GameType::Multiplayer;
+  game.players[0].username = "ann";
+  game.players[1].username = "bob";
+  client->CreateMatch(game);
+  for (const int winner : {0, 0, 1}) {
+    client->EndMatch(game, winner);
+    ASSERT_TRUE(loop.RunUntil([&] { return !client->IsBusy(); }));
+  }
+  EXPECT_EQ(log.Count("Match Completed! True winner isann"), 2);
+  EXPECT_EQ(log.Count("Match Completed! False winner isbob"), 1);
+  EXPECT_EQ(services.Record(bob)["defeats"].AsInteger(), 1);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(StandInMatches, EveryMatchCountsAndRankedOnesMoveRatings) {
   EXPECT_EQ(last["udata"].Items().at(1)["reward"]["elo"].AsInteger(), -17);
 }
 
+// A server sends a report again when the first went unanswered, though it may have counted.
 TEST_F(StandInMatches, OnlyTheMatchServerReportsAndOnlyOnce) {
   EXPECT_EQ(Add("m", true, ann), 403);
   EXPECT_EQ(Add("m", true, server, R"("ann","ANN")"), 400);
@@ -64,8 +65,12 @@ TEST_F(StandInMatches, OnlyTheMatchServerReportsAndOnlyOnce) {
   EXPECT_EQ(Complete("m", "ann", ann), 403);
   EXPECT_EQ(Complete("m", "admin", server), 400);
   EXPECT_EQ(Complete("m", "ann", server), 200);
-  EXPECT_EQ(Complete("m", "ann", server), 409);
+  EXPECT_EQ(Complete("m", "ann", server), 200) << "the same result again";
+  EXPECT_EQ(Complete("m", "bob", server), 409);
+  EXPECT_EQ(Complete("m", "", server), 409);
   EXPECT_EQ(Standing(ann), "1 played, 1 won, 0 lost, 1016");
+  EXPECT_EQ(Standing(bob), "1 played, 0 won, 1 lost, 984");
+  EXPECT_EQ(services.Get("/accounts/matches/m", bob.token).json["winner"].ToText(), "ann");
 }
 
 // What a match server that was stopped or restarted leaves behind: a match that it will never report the end of.
@@ -87,7 +92,8 @@ TEST_F(StandInMatches, OneThatItsServerLostIsEndedWithNoWinner) {
   // A result that comes all the same counts, once.
   EXPECT_EQ(Complete("lost", "bob", server), 200);
   EXPECT_EQ(state("lost"), R"(true false "bob")");
-  EXPECT_EQ(Complete("lost", "bob", server), 409);
+  EXPECT_EQ(Complete("lost", "bob", server), 200);
+  EXPECT_EQ(Complete("lost", "ann", server), 409);
   EXPECT_EQ(Standing(bob), "1 played, 1 won, 0 lost, 1016");
 
   // One whose players never came back is ended after a time.

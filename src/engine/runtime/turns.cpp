@@ -1,0 +1,77 @@
+#include "engine/runtime/turns.h"
+
+#include <cassert>
+
+#include "engine/runtime/loop.h"
+
+namespace DravikEngine {
+
+struct Turns::State {
+  explicit State(int at_once) : at_once(at_once) {}
+
+  std::list<Waiter*>& QueueOf(Priority priority) { return priority == Priority::High ? urgent : patient; }
+
+  // Hands the free turns to the first in the queues. Each is resumed by the loop, not here, where another task may
+  // only just be ending.
+  void Admit() {
+    while (running < at_once && !(urgent.empty() && patient.empty())) {
+      std::list<Waiter*>& queue = urgent.empty() ? patient : urgent;
+      Waiter& next = *queue.front();
+      queue.pop_front();
+      next.stage_ = Waiter::Stage::Given;
+      ++running;
+      Loop::Get().Schedule(*next.continuation_, Time::Now());
+    }
+  }
+
+  void Leave() {
+    --running;
+    Admit();
+  }
+
+  const int at_once;
+  int running = 0;
+  // Nobody waits while a turn is free.
+  std::list<Waiter*> urgent;
+  std::list<Waiter*> patient;
+};
+
+Turns::Turns(int at_once) : state_(std::make_shared<State>(at_once)) { assert(at_once > 0); }
+
+Turns::Waiter Turns::Take(Priority priority) { return Waiter(state_, priority); }
+
+int Turns::Running() const { return state_->running; }
+
+int Turns::Waiting() const { return static_cast<int>(state_->urgent.size() + state_->patient.size()); }
+
+Turns::Turn::~Turn() {
+  if (state_) state_->Leave();
+}
+
+bool Turns::Waiter::await_ready() {
+  if (state_->running >= state_->at_once) return false;
+  assert(state_->urgent.empty() && state_->patient.empty());
+  ++state_->running;
+  stage_ = Stage::Given;
+  return true;
+}
+
+void Turns::Waiter::Queue() {
+  std::list<Waiter*>& queue = state_->QueueOf(priority_);
+  place_ = queue.insert(queue.end(), this);
+  stage_ = Stage::Queued;
+}
+
+Turns::Turn Turns::Waiter::await_resume() {
+  assert(stage_ == Stage::Given);
+  stage_ = Stage::Taken;
+  return Turn(state_);
+}
+
+Turns::Waiter::~Waiter() {
+  if (stage_ == Stage::Queued) state_->QueueOf(priority_).erase(place_);
+  // Dropped between being let through and going on.
+  if (stage_ == Stage::Given) state_->Leave();
+}
+
+}  // namespace DravikEngine
