@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "config/network_data.h"
 #include "engine/io/application.h"
-#include "engine/runtime/wait.h"
+#include "engine/runtime/time_tool.h"
 
 namespace DravikEngine {
 
@@ -70,10 +70,13 @@ Task<WebResponse> ApiClient::Transfer(HttpRequest request) {
   const double deadline = Time::Now() + request.timeout;
   request.timeout += 1;
 
-  // Looked at in every frame, so that a turn ends with its reply.
+  // The match server's few turns end with their replies; the game looks five times a second.
+  const int poll_ms = is_server ? 0 : WebRequest::kPollMs;
   request.Send();
-  co_await WaitUntil([&] { return request.IsDone() || Time::Now() >= deadline; });
-  request.Abort();
+  while (!request.IsDone()) {
+    co_await TimeTool::Delay(poll_ms);
+    if (Time::Now() >= deadline) request.Abort();
+  }
 
   WebResponse response = WebRequest::GetResponse(request);
   last_error = response.error = GetError(response);

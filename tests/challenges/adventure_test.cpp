@@ -123,8 +123,9 @@ TEST_F(StakedAgainstTheComputerTest, TheBackEndTakesTheFeeAndPaysOnlyItsOwnPlaye
         .Post("/accounts/matches/p2p/add/client", fmt::format(fmt::runtime(body), tid, player, challenge), ann.token)
         .status;
   };
-  const auto complete = [&](const Testing::StandIn::Account& by) {
-    return services.Post("/accounts/matches/p2p/complete/client", R"({"tid": "a", "winner": "ann"})", by.token).status;
+  const auto complete = [&](const Testing::StandIn::Account& by, const char* winner = "ann") {
+    const auto body = fmt::format(R"({{"tid": "a", "winner": "{}"}})", winner);
+    return services.Post("/accounts/matches/p2p/complete/client", body, by.token).status;
   };
 
   EXPECT_EQ(add("a", "bob", 1), 403);
@@ -134,7 +135,8 @@ TEST_F(StakedAgainstTheComputerTest, TheBackEndTakesTheFeeAndPaysOnlyItsOwnPlaye
   EXPECT_EQ(add("b", "ann", 1), 402);
   EXPECT_EQ(complete(bob), 404);
   EXPECT_EQ(complete(ann), 200);
-  EXPECT_EQ(complete(ann), 409);
+  EXPECT_EQ(complete(ann), 200) << "the same result again";
+  EXPECT_EQ(complete(ann, ""), 409);
   EXPECT_EQ(services.Record(ann)["zkt"].AsInteger(), 100 - 60 + 15);
 }
 
