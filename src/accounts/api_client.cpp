@@ -52,17 +52,22 @@ Task<WebResponse> ApiClient::SendRequest(std::string url, std::string method, st
 
 Task<WebResponse> ApiClient::SendRequest(HttpRequest request) {
   const Sending counted(*this);
-  const Turns::Turn turn = co_await turns_.Take();
-  co_return co_await Transfer(std::move(request));
+  Turns::Turn turn = co_await turns_.Take();
+  WebResponse response = co_await Transfer(std::move(request));
+  turn.PassOn();
+  co_return response;
 }
 
 Task<WebResponse> ApiClient::Send(std::string url, std::string method, std::string json_data,
                                   Turns::Priority priority) {
   Log::Info("SendRequest url={}, method={}", url, method);
   const Sending counted(*this);
-  const Turns::Turn turn = co_await turns_.Take(priority);
+  Turns::Turn turn = co_await turns_.Take(priority);
   const WebRequest::Token token = IsUnderUrl(url, ServerURL()) ? WebRequest::Token(access_token) : std::nullopt;
-  co_return co_await Transfer(WebRequest::Create(std::move(url), std::move(method), std::move(json_data), token));
+  WebResponse response =
+      co_await Transfer(WebRequest::Create(std::move(url), std::move(method), std::move(json_data), token));
+  turn.PassOn();
+  co_return response;
 }
 
 Task<WebResponse> ApiClient::Transfer(HttpRequest request) {

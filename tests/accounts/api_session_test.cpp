@@ -189,9 +189,9 @@ TEST_F(ServerSessionTest, ARequestThatWaitedForItsTurnHasItsWholeTimeOut) {
   EXPECT_EQ(server.requests.size(), 6u);
   loop.RunFor(0.6);
   EXPECT_EQ(server.requests.size(), 8u) << "once the first have given up";
-  loop.RunFor(9.5);
+  loop.RunFor(9.3);
   EXPECT_TRUE(host.IsBusy());
-  loop.RunFor(1);
+  loop.RunFor(1.2);
   EXPECT_FALSE(host.IsBusy());
 }
 

@@ -11,23 +11,28 @@ struct Turns::State {
 
   std::list<Waiter*>& QueueOf(Priority priority) { return priority == Priority::High ? urgent : patient; }
 
-  // Hands the free turns to the first in the queues. Each is resumed by the loop, not here, where another task may
-  // only just be ending.
-  void Admit() {
+  // Hands the free turns to the first in the queues. Each is resumed by the loop, where another task may only just be
+  // ending; or, when `at_once` and nothing is handing on already, here and now.
+  void Admit(bool at_once_here = false) {
+    const bool here = at_once_here && !handing_on;
+    handing_on |= here;
     while (running < at_once && !(urgent.empty() && patient.empty())) {
       std::list<Waiter*>& queue = urgent.empty() ? patient : urgent;
       Waiter& next = *queue.front();
       queue.pop_front();
       next.stage_ = Waiter::Stage::Given;
       ++running;
-      Loop::Get().Schedule(*next.continuation_, Time::Now());
+      here ? next.continuation_->Resume() : Loop::Get().Schedule(*next.continuation_, Time::Now());
     }
+    if (here) handing_on = false;
   }
 
-  void Leave() {
+  void Leave(bool at_once_here = false) {
     --running;
-    Admit();
+    Admit(at_once_here);
   }
+
+  bool handing_on = false;  // A task that was let through here runs on until it waits.
 
   const int at_once;
   int running = 0;
@@ -46,6 +51,10 @@ int Turns::Waiting() const { return static_cast<int>(state_->urgent.size() + sta
 
 Turns::Turn::~Turn() {
   if (state_) state_->Leave();
+}
+
+void Turns::Turn::PassOn() {
+  if (const auto state = std::exchange(state_, nullptr)) state->Leave(true);
 }
 
 bool Turns::Waiter::await_ready() {

@@ -43,6 +43,11 @@ class Turns::Turn {
   Turn& operator=(Turn&&) = delete;
   ~Turn();
 
+  // Ends the turn, and lets the next task through at once, on this one's way: it runs until it waits, and then this
+  // one goes on. A turn that merely ends lets the next one through in the next frame, since it may end in the middle
+  // of its task's own end. For a task that ends its turn to go on at once, with the next one already on its way.
+  void PassOn();
+
  private:
   friend class Waiter;
   explicit Turn(std::shared_ptr<State> state) : state_(std::move(state)) {}

@@ -42,6 +42,23 @@ TEST_F(TurnsTest, LetsSoManyThroughInTheOrderAskedAndHighBeforeLow) {
   EXPECT_EQ(turns.Waiting(), 0);
 }
 
+TEST_F(TurnsTest, ATurnPassedOnLetsTheNextThroughAtOnce) {
+  Turns turns(1);
+  const auto pass_on = [&]() -> Task<> {
+    Turns::Turn turn = co_await turns.Take();
+    co_await NextFrame();
+    turn.PassOn();
+    calls += "passed ";
+  };
+  loop.Start(pass_on());
+  loop.Start(Use(turns, "next", Priority::High));
+  loop.StepFrame();
+  EXPECT_EQ(calls, "next+ passed ") << "in the same frame, before the first goes on";
+  loop.RunFor(2);
+  EXPECT_EQ(calls, "next+ passed next- ");
+  EXPECT_EQ(turns.Running(), 0);
+}
+
 // However a task goes, its turn or its place goes to the next, and the turns may end before the tasks do.
 TEST_F(TurnsTest, ATaskThatGoesPassesOnItsTurnOrItsPlace) {
   auto turns = std::make_unique<Turns>(1);
