@@ -321,6 +321,41 @@ TEST_F(OneAddress, OneAccountKeepsOnlyItsNewestConnections) {
   EXPECT_TRUE(AreTalking(newest, bob));
 }
 
+// Every connection comes from 127.0.0.1, which may open few matches here.
+class FewMatchesAnAddress : public HostileClients {
+ protected:
+  static constexpr int kWaiting = 3;
+
+  FewMatchesAnAddress() {
+    server.emplace(services, fmt::format(R"({{"ServerManager": {{"waiting_matches_per_address": {}}}}})", kWaiting));
+  }
+};
+
+TEST_F(FewMatchesAnAddress, ManyAccountsOfOneAddressOpenOnlyItsShareOfMatches) {
+  std::vector<TestClient*> openers;
+  for (int i = 0; i < kWaiting + 2; ++i) {
+    openers.push_back(&Connect(fmt::format("opener-{}", i)));
+    openers.back()->Join(fmt::format("waiting-{}", i));
+  }
+  Pause(2);
+  const auto seated = [&] {
+    return std::ranges::count_if(openers, [](TestClient* each) { return each->Seat().has_value(); });
+  };
+  EXPECT_EQ(seated(), kWaiting);
+  EXPECT_FALSE(openers.back()->Seat());
+
+  // A match that starts waits no more, and makes room for another.
+  TestClient& guest = Connect("guest");
+  guest.Join("waiting-0");
+  ASSERT_TRUE(Eventually([&] { return guest.Seat() == 1; }));
+  for (TestClient* player : {openers.front(), &guest})
+    player->SendSettings(UserDeckData(*DeckData::Get("starter_ember")));
+  ASSERT_TRUE(Eventually([&] { return guest.Count(GameAction::GameStart) == 1; }));
+  TestClient& late = Connect("late");
+  late.Join("late");
+  EXPECT_TRUE(Eventually([&] { return late.Seat() == 0; }));
+}
+
 // A server whose operator left it few descriptors: a crowd fills them all.
 class FewDescriptors : public HostileClients {
  protected:
