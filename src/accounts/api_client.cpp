@@ -1,6 +1,8 @@
 // The component, and sending. The session is in api_session.cpp.
 #include "accounts/api_client.h"
 
+#include <memory>
+
 #include "base/log.h"
 #include "config/network_data.h"
 #include "engine/io/application.h"
@@ -51,21 +53,24 @@ Task<WebResponse> ApiClient::SendRequest(std::string url, std::string method, st
 }
 
 Task<WebResponse> ApiClient::SendRequest(HttpRequest request) {
-  const Sending counted(*this);
-  Turns::Turn turn = co_await turns_.Take();
-  WebResponse response = co_await Transfer(std::move(request));
-  turn.PassOn();
-  co_return response;
+  // A request cannot be copied, and a function must be.
+  return InTurn(Turns::Priority::High,
+                [request = std::make_shared<HttpRequest>(std::move(request))] { return std::move(*request); });
 }
 
 Task<WebResponse> ApiClient::Send(std::string url, std::string method, std::string json_data,
                                   Turns::Priority priority) {
   Log::Info("SendRequest url={}, method={}", url, method);
+  return InTurn(priority, [this, url = std::move(url), method = std::move(method), json_data = std::move(json_data)] {
+    const WebRequest::Token token = IsUnderUrl(url, ServerURL()) ? WebRequest::Token(access_token) : std::nullopt;
+    return WebRequest::Create(url, method, json_data, token);
+  });
+}
+
+Task<WebResponse> ApiClient::InTurn(Turns::Priority priority, std::function<HttpRequest()> make) {
   const Sending counted(*this);
   Turns::Turn turn = co_await turns_.Take(priority);
-  const WebRequest::Token token = IsUnderUrl(url, ServerURL()) ? WebRequest::Token(access_token) : std::nullopt;
-  WebResponse response =
-      co_await Transfer(WebRequest::Create(std::move(url), std::move(method), std::move(json_data), token));
+  WebResponse response = co_await Transfer(make());
   turn.PassOn();
   co_return response;
 }

@@ -6,6 +6,7 @@
 // Nothing here throws. A request ends with whoever awaits it, or with the client.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -123,6 +124,8 @@ class ApiClient : public Component {
   void Refresh();
   // Makes the request once it is its turn, so that it carries the access token of that moment.
   Task<WebResponse> Send(std::string url, std::string method, std::string json_data, Turns::Priority priority);
+  // Makes the request with `make` once it has its turn, sends it, and passes the turn on.
+  Task<WebResponse> InTurn(Turns::Priority priority, std::function<HttpRequest()> make);
   // For a request that has its turn.
   Task<WebResponse> Transfer(HttpRequest request);
   Task<LoginResponse> OpenSession(std::string url, std::string json_data);

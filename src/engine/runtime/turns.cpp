@@ -11,10 +11,10 @@ struct Turns::State {
 
   std::list<Waiter*>& QueueOf(Priority priority) { return priority == Priority::High ? urgent : patient; }
 
-  // Hands the free turns to the first in the queues. Each is resumed by the loop, where another task may only just be
-  // ending; or, when `at_once` and nothing is handing on already, here and now.
-  void Admit(bool at_once_here = false) {
-    const bool here = at_once_here && !handing_on;
+  // Hands the free turns to the first in the queues. Each is resumed by the loop, since another task may only just be
+  // ending; or, when `now` is asked for and nothing is being handed on already, here.
+  void Admit(bool now = false) {
+    const bool here = now && !handing_on;
     handing_on |= here;
     while (running < at_once && !(urgent.empty() && patient.empty())) {
       std::list<Waiter*>& queue = urgent.empty() ? patient : urgent;
@@ -27,9 +27,9 @@ struct Turns::State {
     if (here) handing_on = false;
   }
 
-  void Leave(bool at_once_here = false) {
+  void Leave(bool now = false) {
     --running;
-    Admit(at_once_here);
+    Admit(now);
   }
 
   bool handing_on = false;  // A task that was let through here runs on until it waits.

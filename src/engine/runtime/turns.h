@@ -5,7 +5,8 @@
 //   ...  // where no more than `at_once` tasks are together
 //
 // A turn lasts as long as its Turn. A task that ends while it waits gives up its place, and one that ends in its turn
-// passes it on, so no turn is lost to a task that goes; the next task is let through in the next frame.
+// passes it on, so no turn is lost to a task that goes; the next task is let through in the next frame, or at once by
+// Turn::PassOn.
 #pragma once
 
 #include <list>
@@ -43,9 +44,9 @@ class Turns::Turn {
   Turn& operator=(Turn&&) = delete;
   ~Turn();
 
-  // Ends the turn, and lets the next task through at once, on this one's way: it runs until it waits, and then this
-  // one goes on. A turn that merely ends lets the next one through in the next frame, since it may end in the middle
-  // of its task's own end. For a task that ends its turn to go on at once, with the next one already on its way.
+  // Ends the turn and lets the next task through at once: it runs until it waits, and then this one goes on. A turn
+  // that is merely destroyed lets the next one through in the next frame, since it may be destroyed in the middle of
+  // its own task's end.
   void PassOn();
 
  private:
