@@ -7,6 +7,7 @@
 #include "engine/runtime/time_tool.h"
 #include "match/data/ability_data.h"
 #include "match/data/gameplay_data.h"
+#include "net/connection_data.h"
 #include "net/dravik_network.h"
 #include "net/matchmaking_messages.h"
 #include "net/messages.h"
@@ -39,6 +40,7 @@ void GameClient::OnBegin() {
   RegisterCardRefreshes();
   RegisterAbilityRefreshes();
   DravikNetwork::Get()->onConnect.Subscribe(*this, &GameClient::OnConnectedServer);
+  DravikNetwork::Get()->onDisconnect.Subscribe(*this, &GameClient::OnDisconnectedServer);
   Messaging().ListenMsg("refresh", std::bind_front(&GameClient::OnReceiveRefresh, this));
   ConnectToAPI();
   Start(ConnectToServer());
@@ -97,6 +99,13 @@ void GameClient::StartHosting() {
 void GameClient::OnConnectedServer() {
   Start(ConnectToGame(game_settings.game_uid));
   onConnectServer();
+}
+
+void GameClient::OnDisconnectedServer() {
+  if (DravikNetwork::Get()->Network().CloseCode() != kTakenOverCloseCode) return;
+  Log::Info("Another connection of this account has taken over match {}", game_settings.game_uid);
+  match_lost_ = true;
+  onTakenOver();
 }
 
 Task<> GameClient::ConnectToGame(std::string uid) {

@@ -43,6 +43,9 @@ class GameClient : public Component, public Singleton<GameClient> {
   Event<> onConnectGame;
   // On coming back to a match that the server no longer has, as after its restart. The connection is closed.
   Event<> onMatchLost;
+  // When the server has closed this connection because a newer one of the same account took its seat, or its watch
+  // of the match. The game does not come back: that would only contest the match with the other window.
+  Event<> onTakenOver;
   Event<int> onPlayerReady;
   Event<> onGameStart;
   Event<int> onGameEnd;  // The winner's seat, or -1.
@@ -143,6 +146,7 @@ class GameClient : public Component, public Singleton<GameClient> {
   Task<> ConnectToServer();
   void StartHosting();
   void OnConnectedServer();
+  void OnDisconnectedServer();
   Task<> ConnectToGame(std::string uid);
   void OnConnectedToGame(SerializedData& sdata);
   void SendGameSettings();

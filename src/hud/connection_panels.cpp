@@ -15,6 +15,7 @@ void LoadPanel::OnBegin() {
   MatchClient().onPlayerReady.Subscribe(*this, &LoadPanel::OnReady);
   MatchClient().onGameStart.Subscribe(*this, &LoadPanel::OnStart);
   MatchClient().onMatchLost.Subscribe(*this, &LoadPanel::OnMatchLost);
+  MatchClient().onTakenOver.Subscribe(*this, &LoadPanel::OnTakenOver);
   SetLoadText("Connecting to server...");
 }
 
@@ -26,10 +27,19 @@ void LoadPanel::SetLoadText(std::string_view text) {
   if (IsOnline()) load_txt->SetText(text);
 }
 
-void LoadPanel::OnMatchLost() {
+void LoadPanel::OnMatchLost() { ShowLost("The match server was restarted, and this match is lost."); }
+
+void LoadPanel::OnTakenOver() {
+  ShowLost(Client::GameClient::game_settings.game_type == GameType::Observer
+               ? "Another window of your account now watches this match, so this one has stopped watching it."
+               : "Another window of your account now plays this match, so this one has left it.");
+}
+
+// Nothing is awaited any more: the sentence says why, and the way out is beneath it.
+void LoadPanel::ShowLost(std::string_view why) {
   set_lost(true);
   Show();
-  SetLoadText("The match server was restarted, and this match is lost.");
+  SetLoadText(why);
 }
 
 bool LoadPanel::IsOnline() { return Client::GameClient::game_settings.IsOnline(); }

@@ -25,6 +25,8 @@ class LoadPanel : public UIPanel, public Singleton<LoadPanel> {
   void OnReady(int player_id);
   void OnStart() { SetLoadText(""); }
   void OnMatchLost();
+  void OnTakenOver();
+  void ShowLost(std::string_view why);
 };
 
 class ConnectionPanel : public UIPanel, public Singleton<ConnectionPanel> {

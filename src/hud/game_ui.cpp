@@ -112,8 +112,10 @@ void GameUI::OnClickQuit() {
   GameClient& client = MatchClient();
   const GameSettings& settings = GameClient::game_settings;
   const Game* game = client.GetGameData();
-  // The server takes no resignation before the start, so whoever is still waiting just leaves.
-  const bool resigning = settings.IsOnlinePlayer() && game && game->HasStarted() && !game->HasEnded();
+  // The server takes no resignation before the start, so whoever is still waiting just leaves; nor from a window whose
+  // match is lost to it, or played from another window.
+  const bool resigning =
+      settings.IsOnlinePlayer() && game && game->HasStarted() && !game->HasEnded() && !LoadPanel::Get()->lost;
   if (leaving_ || (resigning && resigned_)) return;
 
   // A player may leave between the last blow and the end panel, which would have reported the result.

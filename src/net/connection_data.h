@@ -5,6 +5,10 @@
 
 namespace DravikEngine {
 
+// The close code with which a dedicated server ends a connection whose seat, or whose watch of a match, a newer
+// "connect" of the same account has taken over. The game does not come back on such a connection's behalf.
+inline constexpr std::uint16_t kTakenOverCloseCode = 4001;
+
 struct ConnectionData {
   std::string user_id;
   std::string username;

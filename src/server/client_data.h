@@ -14,6 +14,7 @@ struct ClientData {
   std::string user_id;  // These three are empty until a request of the connection has been accepted.
   std::string username;
   std::string game_uid;
+  bool watching = false;  // It joined its match as an observer: it hears the match, and has no say in it.
 };
 
 // Shared between the host and a match, whose seat outlasts the connection.

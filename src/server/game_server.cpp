@@ -128,7 +128,8 @@ void GameServer::RemoveClient(const ClientData& client) {
 
   Player* player = GetPlayer(client);
   if (!player || !player->connected) return;
-  if (std::ranges::count(connected_clients, client.user_id, &ClientData::user_id) > 0) return;
+  const auto plays_here = [&](const ClientPtr& each) { return each->user_id == client.user_id && !each->watching; };
+  if (std::ranges::any_of(connected_clients, plays_here)) return;
   player->connected = false;
   RefreshAll();
 }
@@ -145,8 +146,10 @@ int GameServer::AddPlayer(const ClientPtr& client) {
 
 void GameServer::ReplaceUser(const std::string& username, const ClientPtr& client) {
   Touch();
+  const auto held = std::ranges::find(players, username, &ClientData::username);
+  const ClientPtr holder = held == players.end() ? nullptr : *held;
   if (const auto seat = UserStateClass::RemoveUser(players, username)) players.insert(players.begin() + *seat, client);
-  UserStateClass::RemoveUser(connected_clients, username);
+  if (holder) std::erase(connected_clients, holder);
 }
 
 int GameServer::FindPlayerID(const std::string& user_id) const {
@@ -155,6 +158,11 @@ int GameServer::FindPlayerID(const std::string& user_id) const {
 }
 
 Player* GameServer::GetPlayer(const std::string& user_id) const { return game_data->GetPlayer(FindPlayerID(user_id)); }
+
+bool GameServer::HoldsSeat(const ClientData& client) const {
+  const int seat = FindPlayerID(client.user_id);
+  return seat >= 0 && players[seat].get() == &client;
+}
 
 bool GameServer::IsConnectedPlayer(const std::string& user_id) const {
   const Player* player = GetPlayer(user_id);

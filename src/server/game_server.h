@@ -68,12 +68,13 @@ class GameServer : public Owner {
 
   // Adds to those who get the broadcasts.
   void AddClient(const ClientPtr& client);
-  // The user's seat stays reserved. It counts as empty unless another connection of the same user is here.
+  // The user's seat stays reserved. It counts as empty unless another connection of the same user plays here: one
+  // that only watches does not count.
   void RemoveClient(const ClientData& client);
 
   // Gives the user's own seat, or else the next one.
   int AddPlayer(const ClientPtr& client);
-  // Lets a returning user's new connection take the old one's places.
+  // Lets a returning user's new connection take the old one's places. A window of the same user that watches stays.
   void ReplaceUser(const std::string& username, const ClientPtr& client);
   bool HasSeatFor(const std::string& user_id) const { return IsPlayer(user_id) || CountPlayers() < nb_players; }
 
@@ -83,6 +84,8 @@ class GameServer : public Owner {
   Player* GetPlayer(const ClientData& client) const { return GetPlayer(client.user_id); }
 
   bool IsPlayer(const std::string& user_id) const { return GetPlayer(user_id) != nullptr; }
+  // Whether this very connection is the one that holds its user's seat.
+  bool HoldsSeat(const ClientData& client) const;
   bool IsConnectedPlayer(const std::string& user_id) const;
   int CountPlayers() const { return static_cast<int>(players.size()); }
   int CountConnectedClients() const;

@@ -46,13 +46,14 @@ void MatchHost::Admit(GameServer& game, const ClientPtr& client, const MsgPlayer
   client->user_id = msg.user_id;
   client->username = msg.username;
   client->game_uid = msg.game_uid;
+  client->watching = !as_player;
   game.AddClient(client);
   const int seat = as_player ? game.AddPlayer(client) : -1;
   SendToClient(client->client_id, GameAction::Connected, MsgAfterConnected{true, seat, &game.GetGameData()});
 }
 
 void MatchHost::RouteAction(GameServer& game, const ClientData& client, WireReader& reader) {
-  if (game.IsConnectedPlayer(client.user_id)) game.ReceiveAction(client.client_id, reader);
+  if (!client.watching && game.IsConnectedPlayer(client.user_id)) game.ReceiveAction(client.client_id, reader);
 }
 
 }  // namespace DravikEngine::Server

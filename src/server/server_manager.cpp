@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "config/settings.h"
 #include "engine/runtime/wait.h"
+#include "net/connection_data.h"
 #include "net/dravik_network.h"
 #include "net/messages.h"
 #include "server/game_server.h"
@@ -21,6 +22,10 @@ constexpr int kIdleFrameRate = 20;  // Messages are handled between frames, so n
 constexpr float kLoginCheckSeconds = 15;
 constexpr float kLoginRetrySeconds = 5;
 constexpr double kDeadlineSweepSeconds = 0.25;
+
+// Said to a connection as it is closed for a newer one of the same account.
+constexpr const char* kSeatTakenOver = "A newer connection of this account has taken over its seat";
+constexpr const char* kWatchTakenOver = "A newer connection of this account watches in its place";
 
 std::uint16_t TagOf(ByteView command) {
   return command.size() < 2 ? 0 : static_cast<std::uint16_t>(command[0] | command[1] << 8);
@@ -183,9 +188,9 @@ void ServerManager::CloseUnconfirmed() {
   }
 }
 
-// Forgets it at once: without a seat, there is nothing to keep for a while.
-void ServerManager::Close(ClientId client_id) {
-  DravikNetwork::Get()->Network().DisconnectClient(client_id);
+// Forgets it at once: without a seat, or with one that another connection has taken, there is nothing to keep.
+void ServerManager::Close(ClientId client_id, const Farewell& farewell) {
+  DravikNetwork::Get()->Network().DisconnectClient(client_id, farewell);
   UserDatalist->Remove(client_id);
   PermanentDeletePlayer(client_id);
 }
@@ -197,9 +202,21 @@ void ServerManager::CountConnectionOfUser(ClientId client_id) {
   std::deque<ClientId>& open = connections_of_user_[claim->user_id];
   open.push_back(client_id);
   if (std::ssize(open) <= kMaxConnectionsPerUser) return;
-  const ClientId oldest = open.front();
-  guard_.Crowded(claim->user_id, oldest, Time::Now());
-  Close(oldest);
+
+  // The oldest that holds no seat, for a seat is what a player would lose: the game and its reconnect stay.
+  const auto seatless = std::ranges::find_if(open, [this](ClientId each) { return !HoldsSeat(each); });
+  const ClientId closed = seatless == open.end() ? open.front() : *seatless;
+  guard_.Crowded(claim->user_id, closed, Time::Now());
+  if (seatless != open.end()) return Close(closed);
+  // As for any lost connection, the seat is kept for the grace time.
+  ForgetConnectionOfUser(closed);
+  DravikNetwork::Get()->Network().DisconnectClient(closed);
+}
+
+bool ServerManager::HoldsSeat(ClientId client_id) const {
+  const ClientPtr client = GetClient(client_id);
+  const GameServer* game = client ? GetGame(client->game_uid) : nullptr;
+  return game && game->HoldsSeat(*client);
 }
 
 void ServerManager::ForgetConnectionOfUser(ClientId client_id) {
@@ -316,13 +333,15 @@ Task<> ServerManager::Seat(ClientPtr client, MsgPlayerConnect msg) {
 
   Log::Info("Client {} connecting to game: {}", client->client_id, msg.game_uid);
   const std::optional<ClientId> replaced = UserDatalist->UpdateData(client->client_id, msg);
-  UserDatalist->ClientConnectToMatch(msg.username);
+  UserDatalist->ClientConnectToMatch(msg.username, msg.observer);
   msg.observer ? ConnectObserverToGame(client, msg) : ConnectPlayerToGame(client, msg);
 
-  // After the join, so that a seat which the new connection has taken over never counts as empty.
+  // After the join, so that a seat which the new connection has taken over never counts as empty. The older
+  // connection is closed, and told why, rather than left open to hear nothing: its game must not come back to contest
+  // the seat with the newer one.
   if (replaced) {
     guard_.Inherit(client->client_id, *replaced, Time::Now());
-    PermanentDeletePlayer(*replaced);
+    Close(*replaced, {kTakenOverCloseCode, msg.observer ? kWatchTakenOver : kSeatTakenOver});
   }
   GameServer* game = GetGame(msg.game_uid);
   if (game && guard_.MayRefreshOnJoin(msg.game_uid, Time::Now())) game->RefreshAll();

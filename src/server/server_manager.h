@@ -100,7 +100,8 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   void ReceiveDisconnectPlayer(const ClientData* iclient);
   Task<> Confirm(ClientId client_id);
   void CloseUnconfirmed();
-  void Close(ClientId client_id);
+  void Close(ClientId client_id, const Farewell& farewell = {});
+  bool HoldsSeat(ClientId client_id) const;
   void CountConnectionOfUser(ClientId client_id);
   void ForgetConnectionOfUser(ClientId client_id);
   bool Admits(ClientId client_id, bool is_chat);

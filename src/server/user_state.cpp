@@ -43,10 +43,12 @@ std::optional<ClientId> UserStateClass::UpdateData(ClientId client_id, const Msg
   if (!entry) return std::nullopt;
   entry->username = connect.username;
   entry->game_uid = connect.game_uid;
+  entry->observer = connect.observer;
 
   // Never the sender's own, even if it is the older one: without an entry its loss would go unnoticed.
-  const auto other = std::ranges::find_if(
-      UserList, [&](const userdata& each) { return each.client_id != client_id && each.username == connect.username; });
+  const auto other = std::ranges::find_if(UserList, [&](const userdata& each) {
+    return each.client_id != client_id && each.username == connect.username && each.observer == connect.observer;
+  });
   if (other == UserList.end()) return std::nullopt;
   Log::Warning("remove duplicated user {}  {}", other->username, other->user_id);
   const ClientId replaced = other->client_id;
@@ -54,9 +56,12 @@ std::optional<ClientId> UserStateClass::UpdateData(ClientId client_id, const Msg
   return replaced;
 }
 
-void UserStateClass::ClientConnectToMatch(const std::string& username) {
+// Of the user's two entries, the one in the same part: that of the connection which has just joined. The other may be
+// a lost connection, whose grace time must run on.
+void UserStateClass::ClientConnectToMatch(const std::string& username, bool observer) {
   Log::Info("ClientConnectToMatch: {}", username);
-  const auto entry = std::ranges::find(UserList, username, &userdata::username);
+  const auto entry = std::ranges::find_if(
+      UserList, [&](const userdata& each) { return each.username == username && each.observer == observer; });
   if (entry == UserList.end()) return;
   if (entry->Isdisconnected) --absent_;
   entry->Isdisconnected = false;

@@ -25,6 +25,7 @@ class UserStateClass {
     std::string user_id;
     std::string username;
     std::string game_uid;
+    bool observer = false;  // Its "connect" was to watch.
   };
 
   // `permanent_delete_player` is called for each connection whose grace time is over.
@@ -35,9 +36,11 @@ class UserStateClass {
   void UserDisconnected(ClientId client_id);
   bool IsPresent(ClientId client_id) const;
 
-  // Names the connection's user and match. That user's other connection, if any, leaves the list and is returned.
+  // Names the connection's user and match. That user's other connection in the same part, if any, leaves the list and
+  // is returned: a user has one connection that plays and one that watches, so that a window which watches his match
+  // never takes the place of the one that plays it.
   std::optional<ClientId> UpdateData(ClientId client_id, const MsgPlayerConnect& connect);
-  void ClientConnectToMatch(const std::string& username);
+  void ClientConnectToMatch(const std::string& username, bool observer);
 
   // The frame tick.
   void Update();

@@ -31,7 +31,7 @@ class EndingTest : public Testing::MatchScreenTest {
 
   static UserDeckData Deck() { return UserDeckData(*DeckData::Get("starter_ember")); }
 
-  bool Until(const std::function<bool()>& done) { return loop.RunInRealTimeUntil(done); }
+  bool Until(const std::function<bool()>& done, double seconds = 60) { return loop.RunInRealTimeUntil(done, seconds); }
 
   // Signed in, with the connection's watchdog asking `probe`, which answers until told otherwise.
   void OpenTableWatchedBy(Testing::StandIn& services, Testing::ScriptedHttpServer& probe) {
@@ -55,11 +55,12 @@ class EndingTest : public Testing::MatchScreenTest {
     Testing::StandIn services;
     Testing::MatchServer server{services, R"({"GameplayData": {"turn_duration": 900}})"};
     Testing::TestClient bob{services.Register("bob")};
+    Testing::StandIn::Account ann;
   };
 
   // Ann is signed in for an online match, and bob waits in it, playing by himself.
   [[nodiscard]] bool BobWaitsOnline(OnlineDuel& duel) {
-    SignIn(duel.services);
+    duel.ann = SignIn(duel.services);
     Testing::TestClient& bob = duel.bob;
     GameClient::game_settings.game_type = GameType::Multiplayer;
     bob.Connect();
@@ -302,6 +303,32 @@ TEST_F(EndingTest, OnlineAMatchThatARestartOfTheServerLostIsLeftForTheMenu) {
   ASSERT_TRUE(Until([&] { return ShowsText("The match server was restarted, and this match is lost."); }));
   Settle();  // The connection's cover, shown while the server was away, fades out first.
   LeaveBy("load_panel/Leave");
+}
+
+TEST_F(EndingTest, OnlineAMatchThatAnotherWindowOfTheAccountTookOverIsLeftToIt) {
+  OnlineDuel duel;
+  ASSERT_TRUE(BobWaitsOnline(duel));
+  LoadScene("Game");
+  ASSERT_TRUE(Until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
+
+  Testing::TestClient other_window(duel.ann);
+  other_window.Connect();
+  ASSERT_TRUE(Until([&] { return other_window.IsConnected(); }));
+  other_window.Join("test");
+  ASSERT_TRUE(Until(
+      [&] { return ShowsText("Another window of your account now plays this match, so this one has left it."); }));
+  // Longer than the game waits between tries to reconnect: it does not try, and the match goes on in the other window.
+  const int tries = log.Count("ConnectToServer.........................");
+  ASSERT_FALSE(Until([&] { return log.Count("ConnectToServer.........................") > tries; }, 8));
+  EXPECT_FALSE(IsShown("connection_panel"));
+  duel.bob.Command(GameAction::ChatMessage, MsgChat{0, "Still there?"});
+  EXPECT_TRUE(Until([&] { return !other_window.Received<MsgChat>(GameAction::ChatMessage).empty(); }));
+  Screenshot("hud_taken_over");
+  Resize(960, 540);
+  Settle();
+  Screenshot("hud_taken_over_small");
+  LeaveBy("load_panel/Leave");
+  EXPECT_EQ(duel.bob.Count(GameAction::GameEnd), 0);
 }
 
 TEST_F(EndingTest, AHostThatStillWaitsForAGuestCanLeave) {

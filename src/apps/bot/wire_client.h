@@ -35,6 +35,8 @@ class WireClient : public Owner {
   bool IsConnected() const { return transport_.IsConnectedClient(); }
   bool IsConnecting() const { return transport_.IsClient() && !IsConnected(); }
   const std::string& Error() const { return transport_.Error(); }
+  // The code that the server gave as it closed the connection, as Transport::CloseCode().
+  std::uint16_t CloseCode() const { return transport_.CloseCode(); }
 
   void Send(std::string_view name, ByteView payload) { transport_.Send(kServerId, name, payload); }
 

@@ -117,7 +117,19 @@ class Link : public QObject {
     }
     connect(web_, &QWebSocket::disconnected, this, &QObject::deleteLater);
     QTimer::singleShot(timeouts_.linger, this, &Link::Abort);
-    web_->close();
+    if (farewell_.code == 0) return web_->close();
+    web_->close(static_cast<QWebSocketProtocol::CloseCode>(farewell_.code), QString::fromStdString(farewell_.reason));
+  }
+
+  // What Discard() is to say.
+  void SayOnClosing(Farewell farewell) { farewell_ = std::move(farewell); }
+
+  // What the peer said as it closed, if it gave a code of Farewell's range.
+  Farewell PeersFarewell() const {
+    if (!web_) return {};
+    const auto code = static_cast<std::uint16_t>(web_->closeCode());
+    if (code < Farewell::kFirstCode || code > Farewell::kLastCode) return {};
+    return {code, web_->closeReason().toStdString()};
   }
 
   // The two layers come in either order: a server has the TCP socket first, a client the WebSocket.
@@ -243,6 +255,7 @@ class Link : public QObject {
   bool approved_ = false;
   bool ended_ = false;
   bool discarded_ = false;
+  Farewell farewell_;
 };
 
 using LinkPtr = std::unique_ptr<Link, decltype([](Link* link) { link->Discard(); })>;
@@ -325,7 +338,8 @@ class Transport::ServerSession : public Session {
     }
   }
 
-  void Disconnect(ClientId client) {
+  void Disconnect(ClientId client, const Farewell& farewell) {
+    if (const auto peer = peers_.find(client); peer != peers_.end()) peer->second.link->SayOnClosing(farewell);
     if (Forget(client)) Later([this, client] { transport_.onClientDisconnect(client); });
   }
 
@@ -443,7 +457,10 @@ class Transport::ClientSession : public Session {
   ClientSession(Transport& transport, Security security) : Session(transport), security(security) {
     link_->on_message = [this](ByteView bytes) { id ? Deliver(*link_, kServerId, bytes) : TakeId(bytes); };
     link_->on_end = [this](const std::string& why) {
-      transport_.error_ = why;
+      // Read once the closing handshake is over: the server's words come with it.
+      const Farewell farewell = link_->PeersFarewell();
+      transport_.close_code_ = farewell.code;
+      transport_.error_ = farewell.code != 0 && !farewell.reason.empty() ? farewell.reason : why;
       transport_.Shutdown();
       transport_.onClientDisconnect(id.value_or(kServerId));
     };
@@ -533,6 +550,7 @@ bool Transport::Listen(const ListenOptions& options, bool with_local_client) {
 void Transport::StartClient(const std::string& host, std::uint16_t port, Security security, Bytes approval_payload) {
   Shutdown();
   error_.clear();
+  close_code_ = 0;
   client_ = new ClientSession(*this, security);
   client_->Dial(host, port, approval_payload);
 }
@@ -542,8 +560,8 @@ void Transport::Shutdown() {
   if (client_) std::exchange(client_, nullptr)->Close();
 }
 
-void Transport::DisconnectClient(ClientId client) {
-  if (server_) server_->Disconnect(client);
+void Transport::DisconnectClient(ClientId client, const Farewell& farewell) {
+  if (server_) server_->Disconnect(client, farewell);
 }
 
 void Transport::Send(ClientId target, std::string_view name, ByteView payload) {

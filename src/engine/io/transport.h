@@ -35,6 +35,16 @@ struct TlsIdentity {
   std::filesystem::path key_file;
 };
 
+// What a server may say as it closes a client: a code of the range that WebSocket leaves to applications, and a
+// sentence. The client finds them in CloseCode() and Error().
+struct Farewell {
+  static constexpr std::uint16_t kFirstCode = 4000;
+  static constexpr std::uint16_t kLastCode = 4999;
+
+  std::uint16_t code = 0;  // 0 for none.
+  std::string reason;
+};
+
 struct ListenOptions {
   std::string address;
   std::uint16_t port = 0;  // 0 for any that is free.
@@ -61,8 +71,8 @@ class Transport {
   // Closes every connection, after what has been sent on it. Raises nothing.
   void Shutdown();
 
-  // Server only. onClientDisconnect follows.
-  void DisconnectClient(ClientId client);
+  // Server only. onClientDisconnect follows. A farewell goes to the client in the closing handshake.
+  void DisconnectClient(ClientId client, const Farewell& farewell = {});
 
   // A client can only reach kServerId. A message for somebody who is not connected is dropped.
   // Throws DataError for a name or payload beyond the limits.
@@ -93,8 +103,11 @@ class Transport {
   // Seconds since the start.
   double LocalTime() const;
 
-  // Why the last start failed, or why this client's connection ended.
+  // Why the last start failed, or why this client's connection ended: the server's own reason, where it gave one.
   const std::string& Error() const;
+
+  // On a client, the code of Farewell that its server gave as it closed the connection; 0 for none.
+  std::uint16_t CloseCode() const { return close_code_; }
 
   // Decides on each new connection. Without it, all are approved.
   std::function<bool(ClientId, ByteView)> approve;
@@ -137,6 +150,7 @@ class Transport {
   ServerSession* server_ = nullptr;
   ClientSession* client_ = nullptr;
   std::string error_;
+  std::uint16_t close_code_ = 0;
 };
 
 }  // namespace DravikEngine

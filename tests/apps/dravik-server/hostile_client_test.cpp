@@ -20,6 +20,7 @@
 #include "config/network_data.h"
 #include "engine/io/descriptors.h"
 #include "match/data/data_loader.h"
+#include "net/connection_data.h"
 #include "net/dravik_network.h"
 #include "net/messages.h"
 #include "server/limits.h"
@@ -319,6 +320,96 @@ TEST_F(OneAddress, OneAccountKeepsOnlyItsNewestConnections) {
   TestClient& bob = Connect("bob");
   ASSERT_TRUE(StartDuel(newest, bob));
   EXPECT_TRUE(AreTalking(newest, bob));
+}
+
+// Each "connect" of one account takes the seat from the one before, which is closed and told why: none stays open to
+// hear nothing, and none counts for nothing.
+TEST_F(OneAddress, ConnectionsOfOneAccountThatEachTakeTheSeatKeepToTheBound) {
+  TestClient& bob = Connect("bob");
+  Connect("eve").Join("duel");
+  for (int i = 0; i < 30; ++i) {
+    TestClient& client = clients.emplace_back(accounts.at("eve"));
+    client.Connect();
+    ASSERT_TRUE(Eventually([&] { return !client.IsConnecting(); }));
+    client.Join("duel");
+  }
+  TestClient& newest = clients.back();
+  const auto count_open = [&] {
+    return std::ranges::count_if(clients, [&](const TestClient& each) { return &each != &bob && each.IsConnected(); });
+  };
+  EXPECT_TRUE(Eventually([&] { return count_open() <= Server::kMaxConnectionsPerUser; }));
+  Pause(3);
+  EXPECT_LE(count_open(), Server::kMaxConnectionsPerUser);
+  const auto taken_over = std::ranges::find(clients, kTakenOverCloseCode, &TestClient::CloseCode);
+  ASSERT_NE(taken_over, clients.end());
+  EXPECT_THAT(taken_over->Error(), testing::HasSubstr("taken over its seat"));
+
+  ASSERT_TRUE(newest.IsConnected());
+  ASSERT_TRUE(Eventually([&] { return newest.Seat() == 0; }));
+  bob.Join("duel");
+  ASSERT_TRUE(Eventually([&] { return bob.Seat() == 1; }));
+  for (TestClient* player : {&newest, &bob}) player->SendSettings(UserDeckData(*DeckData::Get("starter_ember")));
+  ASSERT_TRUE(Eventually([&] { return bob.Count(GameAction::GameStart) == 1; }));
+  EXPECT_TRUE(AreTalking(newest, bob));
+  EXPECT_TRUE(AreTalking(bob, newest));
+}
+
+// Past the bound, a connection without a seat goes first: a player whose account opens more connections keeps his
+// seated one, and his seat never shows as empty.
+TEST_F(OneAddress, TheBoundClosesAConnectionWithoutASeatFirst) {
+  TestClient& eve = Connect("eve");
+  TestClient& bob = Connect("bob");
+  ASSERT_TRUE(StartDuel(eve, bob));
+  std::vector<TestClient*> idle;
+  for (int i = 0; i < Server::kMaxConnectionsPerUser; ++i) idle.push_back(&Connect("eve"));
+  EXPECT_TRUE(Eventually([&] { return !idle.front()->IsConnected(); }));
+  Pause(3);
+  EXPECT_TRUE(std::ranges::all_of(idle.begin() + 1, idle.end(), &TestClient::IsConnected));
+  EXPECT_TRUE(eve.IsConnected());
+  EXPECT_TRUE(AreTalking(eve, bob));
+  EXPECT_TRUE(AreTalking(bob, eve));
+  ASSERT_TRUE(bob.Match());
+  EXPECT_TRUE(bob.Match()->GetPlayer(0)->connected);
+  EXPECT_FALSE(bob.Match()->HasEnded());
+}
+
+// A second window of a seated player's account may watch his match: the seated connection hears it and plays on, and
+// the watching one has no say in it. A newer watching window takes the older one's place.
+TEST_F(OneAddress, AWindowThatWatchesLeavesTheSeatedGameHearingAndPlaying) {
+  TestClient& eve = Connect("eve");
+  TestClient& bob = Connect("bob");
+  ASSERT_TRUE(StartDuel(eve, bob));
+  TestClient& window = Connect("eve");
+  window.Join("duel", 2, true);
+  ASSERT_TRUE(Eventually([&] { return window.Seat() == -1; }));
+
+  EXPECT_TRUE(AreTalking(bob, eve));
+  EXPECT_TRUE(AreTalking(bob, window));
+  EXPECT_TRUE(AreTalking(eve, bob));
+  const auto turns = [](TestClient& each) { return each.Count(GameAction::NewTurn); };
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(Eventually([&] { return bob.Match() && bob.Match()->current_player >= 0; }));
+    const bool eves_turn = bob.Match()->current_player == 0;
+    const int seen_by_bob = turns(bob);
+    const int seen_by_window = turns(window);
+    if (eves_turn) {
+      window.Command(GameAction::EndTurn);
+      Pause(1);
+      EXPECT_EQ(turns(bob), seen_by_bob) << "the watching window ended eve's turn";
+    }
+    (eves_turn ? eve : bob).Command(GameAction::EndTurn);
+    EXPECT_TRUE(Eventually([&] { return turns(bob) > seen_by_bob && turns(window) > seen_by_window; })) << round;
+  }
+  ASSERT_TRUE(bob.Match());
+  EXPECT_TRUE(bob.Match()->GetPlayer(0)->connected);
+
+  TestClient& newer = Connect("eve");
+  newer.Join("duel", 2, true);
+  ASSERT_TRUE(Eventually([&] { return newer.Seat() == -1 && !window.IsConnected(); }));
+  EXPECT_EQ(window.CloseCode(), kTakenOverCloseCode);
+  EXPECT_TRUE(eve.IsConnected());
+  EXPECT_TRUE(AreTalking(eve, bob));
+  EXPECT_TRUE(AreTalking(bob, newer));
 }
 
 // Every connection comes from 127.0.0.1, which may open few matches here.
