@@ -25,7 +25,7 @@ int RatingShift(Database& db, const User& first, const User& second, const std::
   return static_cast<int>(std::lround(kEloStep * (score - expected)));
 }
 
-void Settle(Database& db, const std::string& tid, const User& player, const std::string& winner, const Prize& prize) {
+void Settle(Database& db, const Key& match, const User& player, const std::string& winner, const Prize& prize) {
   const bool won = player.username == winner;
   db.Run(
       "UPDATE users SET matches = matches + 1, victories = victories + ?, defeats = defeats + ?, "
@@ -35,26 +35,31 @@ void Settle(Database& db, const std::string& tid, const User& player, const std:
   Holdings::Grant(db, player.id, Currency::Xp, prize.xp);
   Holdings::Grant(db, player.id, Currency::Usdt, prize.usdt);
   Holdings::Grant(db, player.id, Currency::Zkt, prize.zkt);
-  db.Run("UPDATE match_players SET coins = ?, xp = ?, elo = ? WHERE tid = ? AND user_id = ?", prize.coins, prize.xp,
-         prize.elo, tid, player.id);
+  db.Run("UPDATE match_players SET coins = ?, xp = ?, elo = ? WHERE tid = ? AND owner = ? AND user_id = ?", prize.coins,
+         prize.xp, prize.elo, match.tid, match.owner, player.id);
 }
 
-// The open matches that `tid` supersedes: those in which every player has begun a match since, the last one `tid`.
+// The open matches that the match (?1, ?2) supersedes: those in which every player has begun a later one, this one
+// last. Only a match server's later matches count against one of its own, so that no player can end it.
 constexpr const char* kSuperseded = R"(
-  SELECT tid FROM matches AS older
-  WHERE ended = 0 AND tid IN (SELECT tid FROM match_players WHERE user_id IN
-                                (SELECT user_id FROM match_players WHERE tid = ?1))
-    AND tid != ?1
+  SELECT tid, owner FROM matches AS older
+  WHERE ended = 0 AND NOT (tid = ?1 AND owner = ?2)
+    AND (tid, owner) IN (SELECT tid, owner FROM match_players WHERE user_id IN
+                           (SELECT user_id FROM match_players WHERE tid = ?1 AND owner = ?2))
     AND NOT EXISTS (
       SELECT 1 FROM match_players AS seat
-      WHERE seat.tid = older.tid AND NOT EXISTS (
-        SELECT 1 FROM match_players AS later_seat JOIN matches AS later USING (tid)
-        WHERE later_seat.user_id = seat.user_id AND later.rowid > older.rowid)))";
+      WHERE seat.tid = older.tid AND seat.owner = older.owner AND NOT EXISTS (
+        SELECT 1 FROM match_players AS later_seat JOIN matches AS later USING (tid, owner)
+        WHERE later_seat.user_id = seat.user_id AND later.rowid > older.rowid
+          AND (later.owner = '' OR older.owner != '')))
+)";
 
-void Abandon(Database& db, const Json& tids) {
-  for (const Json& tid : tids) {
-    db.Run("INSERT OR IGNORE INTO abandoned_matches VALUES (?)", tid);
-    db.Run("UPDATE matches SET ended = ? WHERE tid = ? AND ended = 0", Now(), tid);
+// Rows of tid and owner.
+void Abandon(Database& db, const Json& matches) {
+  for (const Json& match : matches) {
+    db.Run("INSERT OR IGNORE INTO abandoned_matches VALUES (?, ?)", match.at("tid"), match.at("owner"));
+    db.Run("UPDATE matches SET ended = ? WHERE tid = ? AND owner = ? AND ended = 0", Now(), match.at("tid"),
+           match.at("owner"));
   }
 }
 
@@ -62,53 +67,58 @@ void Abandon(Database& db, const Json& tids) {
 
 void EndAbandoned(Database& db, std::int64_t longest_seconds) {
   if (longest_seconds <= 0) return;
-  Abandon(db, db.Column("SELECT tid FROM matches WHERE ended = 0 AND started < ?", Now() - longest_seconds));
+  Abandon(db, db.Rows("SELECT tid, owner FROM matches WHERE ended = 0 AND started < ?", Now() - longest_seconds));
 }
 
-bool IsAbandoned(Database& db, const std::string& tid) {
-  return db.Exists("SELECT 1 FROM abandoned_matches WHERE tid = ?", tid);
+bool IsAbandoned(Database& db, const Key& match) {
+  return db.Exists("SELECT 1 FROM abandoned_matches WHERE tid = ? AND owner = ?", match.tid, match.owner);
 }
 
-void Open(Database& db, const std::string& tid, const std::vector<User>& players, const std::string& mode,
-          bool ranked) {
-  if (tid.empty()) throw Refusal(kBadRequest, "Invalid tid");
-  if (!db.Run("INSERT OR IGNORE INTO matches (tid, mode, ranked, started) VALUES (?, ?, ?, ?)", tid, mode, ranked,
-              Now())) {
+void Open(Database& db, const Key& match, const std::vector<User>& players, const std::string& mode, bool ranked) {
+  if (match.tid.empty()) throw Refusal(kBadRequest, "Invalid tid");
+  if (!db.Run("INSERT OR IGNORE INTO matches (tid, owner, mode, ranked, started) VALUES (?, ?, ?, ?, ?)", match.tid,
+              match.owner, mode, ranked, Now())) {
     throw Refusal(kConflict, "That match has been reported already");
   }
   for (const User& player : players) {
-    if (!db.Run("INSERT OR IGNORE INTO match_players (tid, user_id) VALUES (?, ?)", tid, player.id)) {
+    if (!db.Run("INSERT OR IGNORE INTO match_players (tid, owner, user_id) VALUES (?, ?, ?)", match.tid, match.owner,
+                player.id)) {
       throw Refusal(kBadRequest, "A player cannot take two seats");
     }
   }
-  Abandon(db, db.Column(kSuperseded, tid));
+  Abandon(db, db.Rows(kSuperseded, match.tid, match.owner));
 }
 
-std::vector<User> Players(Database& db, const std::string& tid) {
+std::vector<User> Players(Database& db, const Key& match) {
   std::vector<User> players;
-  for (const Json& id : db.Column("SELECT user_id FROM match_players WHERE tid = ? ORDER BY rowid", tid)) {
+  for (const Json& id : db.Column("SELECT user_id FROM match_players WHERE tid = ? AND owner = ? ORDER BY rowid",
+                                  match.tid, match.owner)) {
     players.push_back(Users::FindById(db, id).value());
   }
   if (players.empty()) throw Refusal(kNotFound, "Match not found");
   return players;
 }
 
-void Complete(Database& db, const std::string& tid, const std::string& winner, Prize for_winner, Prize for_others) {
-  const std::vector<User> players = Players(db, tid);
-  if (!db.Run("UPDATE matches SET ended = ?, winner = ? WHERE tid = ? AND (ended = 0 OR tid IN abandoned_matches)",
-              Now(), winner, tid)) {
+void Complete(Database& db, const Key& match, const std::string& winner, Prize for_winner, Prize for_others) {
+  const std::vector<User> players = Players(db, match);
+  if (!db.Run("UPDATE matches SET ended = ?1, winner = ?2 WHERE tid = ?3 AND owner = ?4 AND "
+              "(ended = 0 OR EXISTS (SELECT 1 FROM abandoned_matches WHERE tid = ?3 AND owner = ?4))",
+              Now(), winner, match.tid, match.owner)) {
     // A server whose report went unanswered sends it again, though the first may have counted.
-    if (db.Exists("SELECT 1 FROM matches WHERE tid = ? AND winner = ?", tid, winner)) return;
+    if (db.Exists("SELECT 1 FROM matches WHERE tid = ? AND owner = ? AND winner = ?", match.tid, match.owner, winner)) {
+      return;
+    }
     throw Refusal(kConflict, "That match is over already");
   }
-  db.Run("DELETE FROM abandoned_matches WHERE tid = ?", tid);
-  const bool rated = players.size() == 2 && db.Exists("SELECT 1 FROM matches WHERE tid = ? AND ranked", tid);
+  db.Run("DELETE FROM abandoned_matches WHERE tid = ? AND owner = ?", match.tid, match.owner);
+  const bool rated = players.size() == 2 &&
+                     db.Exists("SELECT 1 FROM matches WHERE tid = ? AND owner = ? AND ranked", match.tid, match.owner);
   int shift = rated ? RatingShift(db, players[0], players[1], winner) : 0;
   for (const User& player : players) {
     Prize prize = player.username == winner ? for_winner : for_others;
     prize.elo += shift;
     shift = -shift;
-    Settle(db, tid, player, winner, prize);
+    Settle(db, match, player, winner, prize);
   }
 }
 

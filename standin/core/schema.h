@@ -53,21 +53,29 @@ CREATE VIEW IF NOT EXISTS friends AS
 
 CREATE TABLE IF NOT EXISTS catalogue (kind TEXT NOT NULL, tid TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (kind, tid));
 
--- A match is over once "ended" is not 0.
+-- Two books of matches: the match server's, whose owner is '', and each player's own solo and challenge matches, whose
+-- owner is the player who registered them. One tid may stand in both, or in several players' own, without effect on
+-- each other. A match is over once "ended" is not 0.
 CREATE TABLE IF NOT EXISTS matches (
-  tid TEXT PRIMARY KEY, mode TEXT NOT NULL, ranked INTEGER NOT NULL, started INTEGER NOT NULL,
-  ended INTEGER NOT NULL DEFAULT 0, winner TEXT NOT NULL DEFAULT '');
+  tid TEXT NOT NULL, owner TEXT NOT NULL, mode TEXT NOT NULL, ranked INTEGER NOT NULL, started INTEGER NOT NULL,
+  ended INTEGER NOT NULL DEFAULT 0, winner TEXT NOT NULL DEFAULT '', PRIMARY KEY (tid, owner));
 
 -- With what each player gained by the match.
 CREATE TABLE IF NOT EXISTS match_players (
-  tid TEXT NOT NULL REFERENCES matches, user_id TEXT NOT NULL REFERENCES users,
+  tid TEXT NOT NULL, owner TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users,
   coins INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0, elo INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tid, user_id));
+  PRIMARY KEY (tid, owner, user_id), FOREIGN KEY (tid, owner) REFERENCES matches);
 CREATE INDEX IF NOT EXISTS matches_of_user ON match_players (user_id);
 CREATE INDEX IF NOT EXISTS open_matches ON matches (started) WHERE ended = 0;
 
 -- Ended because no result is to be expected, though one that comes all the same still counts.
-CREATE TABLE IF NOT EXISTS abandoned_matches (tid TEXT PRIMARY KEY REFERENCES matches);
+CREATE TABLE IF NOT EXISTS abandoned_matches (
+  tid TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY (tid, owner), FOREIGN KEY (tid, owner) REFERENCES matches);
+
+-- A player's own match against the computer, with the prizes of its challenge as they stood when the fee was paid.
+CREATE TABLE IF NOT EXISTS challenge_matches (
+  tid TEXT NOT NULL, owner TEXT NOT NULL, rewards TEXT NOT NULL,
+  PRIMARY KEY (tid, owner), FOREIGN KEY (tid, owner) REFERENCES matches);
 )";
 
 }  // namespace DravikEngine::Services

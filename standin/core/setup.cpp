@@ -13,6 +13,47 @@ namespace {
 
 constexpr std::size_t kPasswordBytes = 16;
 
+// An earlier stand-in kept every match under its tid alone. Its tables are set aside here, before the schema makes
+// them afresh, and copied in by kMoveIntoBooks: a challenge match is its one player's own, any other the match
+// server's. The oldest had no abandoned matches yet, and made the challenge table only when its endpoints started.
+constexpr const char* kSetAsideUnbooked = R"(
+  CREATE TABLE IF NOT EXISTS abandoned_matches (tid TEXT PRIMARY KEY REFERENCES matches);
+  CREATE TABLE IF NOT EXISTS challenge_matches (tid TEXT PRIMARY KEY REFERENCES matches, rewards TEXT NOT NULL);
+  DROP INDEX IF EXISTS matches_of_user;
+  DROP INDEX IF EXISTS open_matches;
+  ALTER TABLE matches RENAME TO unbooked_matches;
+  ALTER TABLE match_players RENAME TO unbooked_match_players;
+  ALTER TABLE abandoned_matches RENAME TO unbooked_abandoned_matches;
+  ALTER TABLE challenge_matches RENAME TO unbooked_challenge_matches;
+)";
+
+// Rows keep their rowids, which give the order of a match's seats and of the matches.
+constexpr const char* kMoveIntoBooks = R"(
+  CREATE TEMP TABLE match_owners AS
+    SELECT tid, coalesce((SELECT user_id FROM unbooked_match_players JOIN unbooked_challenge_matches USING (tid)
+                          WHERE tid = old.tid), '') AS owner
+    FROM unbooked_matches AS old;
+  INSERT INTO matches (rowid, tid, owner, mode, ranked, started, ended, winner)
+    SELECT old.rowid, tid, owner, mode, ranked, started, ended, winner
+    FROM unbooked_matches AS old JOIN match_owners USING (tid);
+  INSERT INTO match_players (rowid, tid, owner, user_id, coins, xp, elo)
+    SELECT old.rowid, tid, owner, user_id, coins, xp, elo
+    FROM unbooked_match_players AS old JOIN match_owners USING (tid);
+  INSERT INTO abandoned_matches (tid, owner) SELECT tid, owner FROM unbooked_abandoned_matches JOIN match_owners USING (tid);
+  INSERT INTO challenge_matches (tid, owner, rewards)
+    SELECT tid, owner, rewards FROM unbooked_challenge_matches JOIN match_owners USING (tid);
+  DROP TABLE match_owners;
+  DROP TABLE unbooked_challenge_matches;
+  DROP TABLE unbooked_abandoned_matches;
+  DROP TABLE unbooked_match_players;
+  DROP TABLE unbooked_matches;
+)";
+
+bool HasUnbookedMatches(Database& db) {
+  return db.Exists("SELECT 1 FROM pragma_table_info('matches')") &&
+         !db.Exists("SELECT 1 FROM pragma_table_info('matches') WHERE name = 'owner'");
+}
+
 void ProvideAccount(Database& db, const Config& config, const std::string& name, Access access) {
   const std::filesystem::path file = config.data_dir / (name + ".password");
   std::optional<User> user = Users::FindByName(db, name);
@@ -34,7 +75,10 @@ void ProvideAccount(Database& db, const Config& config, const std::string& name,
 void PrepareDatabase(Database& db, const Config& config) {
   Transaction transaction(db);
   const bool is_new = !db.Exists("SELECT 1 FROM sqlite_schema");
+  const bool has_unbooked = HasUnbookedMatches(db);
+  if (has_unbooked) db.Script(kSetAsideUnbooked);
   db.Script(kSchema);
+  if (has_unbooked) db.Script(kMoveIntoBooks);
   if (is_new) Catalogue::FillFromAssets(db);
   ProvideAccount(db, config, "admin", Access::Admin);
   ProvideAccount(db, config, "server", Access::Server);

@@ -1,4 +1,5 @@
-// The adventure challenges, and the matches in which the computer stands in, which their one player reports.
+// The adventure challenges, and the matches in which the computer stands in, which their one player reports. Those are
+// his own, kept apart from the match server's and from other players' own, whatever ids he gives them.
 #include "config/settings.h"
 #include "core/holdings.h"
 #include "core/matches.h"
@@ -6,11 +7,6 @@
 
 namespace DravikEngine::Services {
 namespace {
-
-constexpr const char* kTables = R"(
--- With the prizes as they stood when the fee was paid.
-CREATE TABLE IF NOT EXISTS challenge_matches (tid TEXT PRIMARY KEY REFERENCES matches, rewards TEXT NOT NULL);
-)";
 
 Json List(Call&) { return Json::parse(Settings::Value("StandInChallenges").Dump()); }
 
@@ -43,8 +39,9 @@ Json Add(Call& call) {
 
   const std::string tid = call.Text("tid");
   Matches::EndAbandoned(call.db, call.config.LongestMatchSeconds());
-  Matches::Open(call.db, tid, {call.user}, call.Text("mode"), false);
-  call.db.Run("INSERT INTO challenge_matches VALUES (?, ?)", tid, challenge.at("rewards"));
+  Matches::Open(call.db, Matches::Key::OwnOf(tid, call.user), {call.user}, call.Text("mode"), false);
+  call.db.Run("INSERT INTO challenge_matches (tid, owner, rewards) VALUES (?, ?, ?)", tid, call.user.id,
+              challenge.at("rewards"));
   for (const Json& entry : challenge.at("entries")) {
     const auto currency = Holdings::ParseCurrency(entry.value("coin", ""));
     if (currency) Holdings::Charge(call.db, call.user.id, *currency, entry.at("amount"));
@@ -53,18 +50,15 @@ Json Add(Call& call) {
 }
 
 Json Complete(Call& call) {
-  const std::string tid = call.Text("tid");
-  const Json row = call.db.Row(
-      "SELECT rewards FROM challenge_matches JOIN match_players USING (tid) "
-      "WHERE tid = ? AND user_id = ?",
-      tid, call.user.id);
+  const auto key = Matches::Key::OwnOf(call.Text("tid"), call.user);
+  const Json row = call.db.Row("SELECT rewards FROM challenge_matches WHERE tid = ? AND owner = ?", key.tid, key.owner);
   if (row.is_null()) throw Refusal(kNotFound, "Match not found");
   const Json rewards = Json::parse(row.front().get<std::string>());
-  Matches::Complete(call.db, tid, call.Text("winner"), PrizeOf(rewards, "winner"), PrizeOf(rewards, "looser"));
-  return {{"tid", tid}};
+  Matches::Complete(call.db, key, call.Text("winner"), PrizeOf(rewards, "winner"), PrizeOf(rewards, "looser"));
+  return {{"tid", key.tid}};
 }
 
-const Endpoints challenges(kTables, [](Router& router) {
+const Endpoints challenges([](Router& router) {
   router.Get("/accounts/matches/p2p/list", Access::Player, List);
   router.Post("/accounts/matches/p2p/add/client", Access::Player, Add);
   router.Post("/accounts/matches/p2p/complete/client", Access::Player, Complete);

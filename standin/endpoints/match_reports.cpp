@@ -1,4 +1,5 @@
-// The match server's reports, and the outcome that a player reads back.
+// The match server's reports, and the outcome that a player reads back. They are the match server's book of matches,
+// which the matches that players register as their own never touch.
 #include <algorithm>
 
 #include "core/clock.h"
@@ -14,12 +15,14 @@ constexpr Matches::Prize kForWinner{.coins = 50, .xp = 100};
 constexpr Matches::Prize kForOthers{.coins = 10, .xp = 40};
 
 Json Describe(Database& db, const std::string& tid) {
+  const auto key = Matches::Key::OfServer(tid);
   Json names = Json::array();
   Json outcomes = Json::array();
-  const Json match = db.Row("SELECT * FROM matches WHERE tid = ?", tid);
-  for (const User& player : Matches::Players(db, tid)) {
-    const Json reward =
-        db.Row("SELECT tid, coins, elo, xp FROM match_players WHERE tid = ? AND user_id = ?", tid, player.id);
+  const std::vector<User> players = Matches::Players(db, key);
+  const Json match = db.Row("SELECT * FROM matches WHERE tid = ? AND owner = ''", tid);
+  for (const User& player : players) {
+    const Json reward = db.Row(
+        "SELECT tid, coins, elo, xp FROM match_players WHERE tid = ? AND owner = '' AND user_id = ?", tid, player.id);
     const int rank = match.at("winner") == "" || match.at("winner") == player.username ? 1 : 2;
     names.push_back(player.username);
     outcomes.push_back({{"username", player.username}, {"rank", rank}, {"reward", reward}});
@@ -30,7 +33,7 @@ Json Describe(Database& db, const std::string& tid) {
           {"end", DateText(match.at("ended"))},
           {"winner", match.at("winner")},
           {"completed", match.at("ended") != 0},
-          {"abandoned", Matches::IsAbandoned(db, tid)},
+          {"abandoned", Matches::IsAbandoned(db, key)},
           {"udata", outcomes}};
 }
 
@@ -42,17 +45,18 @@ Json Add(Call& call) {
   if (players.size() != kSeats) throw Refusal(kBadRequest, "Invalid players");
   const std::string tid = call.Text("tid");
   Matches::EndAbandoned(call.db, call.config.LongestMatchSeconds());
-  Matches::Open(call.db, tid, players, call.Text("mode"), BoolOf(call.Body(), "ranked"));
+  Matches::Open(call.db, Matches::Key::OfServer(tid), players, call.Text("mode"), BoolOf(call.Body(), "ranked"));
   return Describe(call.db, tid);
 }
 
 Json Complete(Call& call) {
   const std::string tid = call.Text("tid");
+  const auto key = Matches::Key::OfServer(tid);
   const std::string winner = call.Text("winner");
-  if (!winner.empty() && std::ranges::count(Matches::Players(call.db, tid), winner, &User::username) == 0) {
+  if (!winner.empty() && std::ranges::count(Matches::Players(call.db, key), winner, &User::username) == 0) {
     throw Refusal(kBadRequest, "The winner did not play in this match");
   }
-  Matches::Complete(call.db, tid, winner, kForWinner, kForOthers);
+  Matches::Complete(call.db, key, winner, kForWinner, kForOthers);
   return Describe(call.db, tid);
 }
 

@@ -26,6 +26,17 @@ class StandInMatches : public testing::Test {
                        record["defeats"].Dump(), record["elo"].Dump());
   }
 
+  // As a player reads it back.
+  std::string Outcome(const std::string& tid) {
+    const JsonValue match = services.Get("/accounts/matches/" + tid, ann.token).json;
+    std::string text = match["winner"].ToText() + " won; ";
+    for (const JsonValue& player : match["udata"].Items()) {
+      text += fmt::format("{} rank {}: {} coins {} xp; ", player["username"].ToText(), player["rank"].Dump(),
+                          player["reward"]["coins"].Dump(), player["reward"]["xp"].Dump());
+    }
+    return text;
+  }
+
   StandIn services;
   StandIn::Account ann = services.Register("ann");
   StandIn::Account bob = services.Register("bob");
@@ -103,6 +114,122 @@ TEST_F(StandInMatches, OneThatItsServerLostIsEndedWithNoWinner) {
   EXPECT_EQ(state("ann_cat"), R"(true true "")");
   EXPECT_EQ(state("bob_cat"), R"(false false "")");
   EXPECT_EQ(Standing(ann), "1 played, 0 won, 1 lost, 984");
+}
+
+// Match ids are the clients' own, and the matchmaker lists them. A player's own match against the computer under the id
+// of a match server's, whoever registers it and whenever, is his alone: the server's match pays its own players once.
+TEST_F(StandInMatches, APlayersOwnMatchUnderTheIdOfAServersTakesNothingOfIt) {
+  enum Step { kOwnAdd, kOwnComplete, kAdd, kComplete };
+  constexpr const char* kNothing = "+0 coins +0 xp +0 elo, 0 played 0 won 0 lost";
+  constexpr const char* kWin = "+50 coins +100 xp +0 elo, 1 played 1 won 0 lost";
+  constexpr const char* kDefeat = "+10 coins +40 xp +0 elo, 1 played 0 won 1 lost";
+  // What the challenge pays for a win against the computer.
+  constexpr const char* kOwnWin = "+50 coins +100 xp +10 elo, 1 played 1 won 0 lost";
+  constexpr const char* kOwnWinAndDefeat = "+60 coins +140 xp +10 elo, 2 played 1 won 1 lost";
+
+  const StandIn::Account cat = services.Register("cat");
+  const StandIn::Account* accounts[] = {&ann, &bob, &cat};
+  const struct {
+    const StandIn::Account& taker;
+    std::vector<Step> steps;
+    const char *ann, *cat;
+  } cases[] = {
+      {ann, {kOwnAdd, kOwnComplete, kAdd, kComplete}, kOwnWinAndDefeat, kNothing},
+      {ann, {kAdd, kOwnAdd, kOwnComplete, kComplete}, kOwnWinAndDefeat, kNothing},
+      {ann, {kOwnAdd, kAdd, kOwnComplete, kComplete}, kOwnWinAndDefeat, kNothing},
+      {cat, {kOwnAdd, kOwnComplete, kAdd, kComplete}, kDefeat, kOwnWin},
+      {cat, {kAdd, kOwnAdd, kOwnComplete, kComplete}, kDefeat, kOwnWin},
+      {cat, {kAdd, kOwnAdd, kComplete, kOwnComplete}, kDefeat, kOwnWin},
+  };
+  const auto tally = [&](const StandIn::Account& account) {
+    const JsonValue record = services.Record(account);
+    std::vector<std::int64_t> values;
+    for (const char* key : {"coins", "xp", "elo", "matches", "victories", "defeats"}) {
+      values.push_back(record[key].AsInteger().value());
+    }
+    return values;
+  };
+  const auto change = [](const std::vector<std::int64_t>& from, const std::vector<std::int64_t>& to) {
+    return fmt::format("{:+} coins {:+} xp {:+} elo, {} played {} won {} lost", to[0] - from[0], to[1] - from[1],
+                       to[2] - from[2], to[3] - from[3], to[4] - from[4], to[5] - from[5]);
+  };
+
+  for (int number = 0; const auto& match : cases) {
+    const std::string tid = "listed" + std::to_string(++number);
+    SCOPED_TRACE(tid + " taken by " + match.taker.username);
+    std::vector<std::vector<std::int64_t>> before;
+    for (const StandIn::Account* account : accounts) before.push_back(tally(*account));
+
+    const auto run = [&](Step step) {
+      const auto own = fmt::format(R"({{"tid":"{}","players":["{}"],"mode":"casual","ranked":false,"matchId":1}})", tid,
+                                   match.taker.username);
+      const auto own_win = fmt::format(R"({{"tid":"{}","winner":"{}"}})", tid, match.taker.username);
+      switch (step) {
+        case kOwnAdd: return services.Post("/accounts/matches/p2p/add/client", own, match.taker.token).status;
+        case kOwnComplete:
+          return services.Post("/accounts/matches/p2p/complete/client", own_win, match.taker.token).status;
+        case kAdd: return Add(tid, false, server);
+        case kComplete: return Complete(tid, "bob", server);
+      }
+      return 0;
+    };
+    for (const Step step : match.steps) ASSERT_EQ(run(step), 200) << "step " << step;
+
+    EXPECT_EQ(change(before[0], tally(ann)), match.ann);
+    EXPECT_EQ(change(before[1], tally(bob)), kWin);
+    EXPECT_EQ(change(before[2], tally(cat)), match.cat);
+    EXPECT_EQ(Outcome(tid), "bob won; ann rank 2: 10 coins 40 xp; bob rank 1: 50 coins 100 xp; ");
+  }
+
+  // Nor can a player end a server's match that he has no own match of that id for.
+  ASSERT_EQ(Add("open", false, server), 200);
+  EXPECT_EQ(
+      services.Post("/accounts/matches/p2p/complete/client", R"({"tid":"open","winner":"ann"})", ann.token).status,
+      404);
+  EXPECT_EQ(services.Get("/accounts/matches/open", ann.token).json["completed"].AsBool(), false);
+}
+
+// A database from before the two books: a match against the computer becomes its one player's own, any other the
+// match server's, each as it stood.
+TEST_F(StandInMatches, AnOlderDatabaseKeepsItsMatches) {
+  const std::int64_t start_coins = services.Record(ann)["coins"].AsInteger().value();
+  services.Stop();
+  services.Sql(fmt::format(R"(
+    DROP TABLE challenge_matches; DROP TABLE abandoned_matches; DROP TABLE match_players; DROP TABLE matches;
+    CREATE TABLE matches (
+      tid TEXT PRIMARY KEY, mode TEXT NOT NULL, ranked INTEGER NOT NULL, started INTEGER NOT NULL,
+      ended INTEGER NOT NULL DEFAULT 0, winner TEXT NOT NULL DEFAULT '');
+    CREATE TABLE match_players (
+      tid TEXT NOT NULL REFERENCES matches, user_id TEXT NOT NULL REFERENCES users,
+      coins INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0, elo INTEGER NOT NULL DEFAULT 0,
+      PRIMARY KEY (tid, user_id));
+    CREATE INDEX matches_of_user ON match_players (user_id);
+    CREATE INDEX open_matches ON matches (started) WHERE ended = 0;
+    CREATE TABLE abandoned_matches (tid TEXT PRIMARY KEY REFERENCES matches);
+    CREATE TABLE challenge_matches (tid TEXT PRIMARY KEY REFERENCES matches, rewards TEXT NOT NULL);
+    INSERT INTO matches VALUES ('duel', '', 1, unixepoch(), 0, ''), ('solo', 'casual', 0, unixepoch(), 0, ''),
+                               ('lost', '', 0, unixepoch() - 60, unixepoch(), '');
+    INSERT INTO match_players (tid, user_id) VALUES ('lost', '{1}'), ('lost', '{0}'), ('solo', '{0}'),
+                                                    ('duel', '{1}'), ('duel', '{0}');
+    INSERT INTO abandoned_matches VALUES ('lost');
+    INSERT INTO challenge_matches VALUES ('solo', '{{"winner": {{"qxl": 5}}}}');
+  )",
+                           ann.id, bob.id));
+  services.Start();
+
+  EXPECT_EQ(Outcome("duel"), " won; bob rank 1: 0 coins 0 xp; ann rank 1: 0 coins 0 xp; ");
+  EXPECT_EQ(services.Get("/accounts/matches/lost", ann.token).json["abandoned"].AsBool(), true);
+  EXPECT_EQ(services.Get("/accounts/matches/solo", ann.token).status, 404);
+  EXPECT_EQ(Complete("duel", "bob", server), 200);
+  EXPECT_EQ(Complete("lost", "ann", server), 200);
+  EXPECT_EQ(Complete("solo", "ann", server), 404);
+  const auto own_win = R"({"tid":"solo","winner":"ann"})";
+  EXPECT_EQ(services.Post("/accounts/matches/p2p/complete/client", own_win, bob.token).status, 404);
+  EXPECT_EQ(services.Post("/accounts/matches/p2p/complete/client", own_win, ann.token).status, 200);
+  EXPECT_EQ(Standing(ann), "3 played, 2 won, 1 lost, 984");
+  EXPECT_EQ(Standing(bob), "2 played, 1 won, 1 lost, 1016");
+  EXPECT_EQ(services.Record(ann)["coins"].AsInteger().value() - start_coins, 10 + 50 + 5);
+  EXPECT_EQ(services.Record(bob)["coins"].AsInteger().value() - start_coins, 50 + 10);
 }
 
 class StandInRewards : public testing::Test {
