@@ -76,12 +76,17 @@ class LoadRun : public IoTest {
     ASSERT_EQ(servers->WaitForLine("ready"), "ready");
   }
 
-  std::unique_ptr<ChildProcess> StartLoad(int matches, int clients, int seconds) const {
-    return std::make_unique<ChildProcess>(
-        ProgramPath("dravik-load"),
-        std::vector<std::string>{"--assets", ShippedAssets(), "--data-dir", temp.path() / "load", "--settings",
-                                 home / "settings.json", "--matches", std::to_string(matches), "--clients",
-                                 std::to_string(clients), "--seconds", std::to_string(seconds), "--unruly", "50"});
+  std::unique_ptr<ChildProcess> StartLoad(int matches, int clients, int seconds,
+                                          std::vector<std::string> more = {}) const {
+    std::vector<std::string> arguments{"--assets",   ShippedAssets(),
+                                       "--data-dir", temp.path() / "load",
+                                       "--settings", home / "settings.json",
+                                       "--matches",  std::to_string(matches),
+                                       "--clients",  std::to_string(clients),
+                                       "--seconds",  std::to_string(seconds),
+                                       "--unruly",   "50"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return std::make_unique<ChildProcess>(ProgramPath("dravik-load"), arguments);
   }
 
   // Its standard error comes first.
@@ -124,6 +129,18 @@ TEST_F(LoadRun, ARunCutShortFailsAndReportsWhatItHadMeasured) {
     EXPECT_EQ(report["cut_short"].AsBool(), true);
     ExpectWholeWave(report["waves"].Items().at(0), 2);
   }
+}
+
+// Half of the matches are well-behaved, and their players come back too.
+TEST_F(LoadRun, AfterABlinkOfEveryConnectionEveryPlayerComesBackAndNoMatchIsLost) {
+  const auto load = StartLoad(4, 2, 12, {"--blink", "3"});
+  ASSERT_EQ(load->Wait(200), 0);
+  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
+  ExpectWholeWave(wave, 2);
+  EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
+  EXPECT_EQ(wave["cut_by_blink"].AsInteger(), 8);
+  EXPECT_EQ(wave["regained_after_blink"].AsInteger(), 8);
+  EXPECT_GE(wave["seats_regained"].AsInteger(), 8);
 }
 
 TEST_F(LoadRun, AMatchLostFailsTheRun) {
