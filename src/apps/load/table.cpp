@@ -148,9 +148,12 @@ void Table::SendCommand(Game& game) {
 // Now and then, in place of a command: a message that the server must put up with, or a player who drops out. He
 // comes back with ComeBack.
 void Table::Misbehave() {
-  // A player who comes back to a match that has been dropped would open a new one.
+  // A player who comes back to a match that has been dropped would open a new one. One whose connection was cut in
+  // this very frame still shows as connected, and must not drop out instead.
   const Game* game = clients_[0].Match();
-  if (!AreConnected() || !game || !game->HasStarted() || game->HasEnded() || Random::Value() >= kMischiefShare) return;
+  if (!AreConnected() || std::ranges::any_of(away_, [](Away away) { return away != Away::Unknown; }) || !game ||
+      !game->HasStarted() || game->HasEnded() || Random::Value() >= kMischiefShare)
+    return;
 
   WireClient& client = Random::Pick(clients_);
   if (Random::Next(4) > 0) return SendRubbish(client);
