@@ -168,18 +168,19 @@ void Table::Misbehave() {
 Task<bool> Table::ComeBack() {
   while (!AreConnected()) {
     const double give_up_at = Time::Now() + SecondsToComeBack();
+    const auto is_away = [this](std::size_t i) { return !clients_[i].IsConnected() && !clients_[i].IsConnecting(); };
+    for (std::size_t i = 0; i < clients_.size(); ++i) {
+      if (is_away(i) && away_[i] == Away::Unknown && !unruly_) {
+        Lose("a connection was dropped");
+        co_return false;
+      }
+    }
     std::array<std::optional<std::string>, 2> failed;
     std::vector<Routine> rejoins;
     for (std::size_t i = 0; i < clients_.size(); ++i) {
+      if (!is_away(i)) continue;
       WireClient& client = clients_[i];
-      if (client.IsConnected() || client.IsConnecting()) continue;
-      if (away_[i] == Away::Unknown) {
-        if (!unruly_) {
-          Lose("a connection was dropped");
-          co_return false;
-        }
-        ++tally_.cut_off;
-      }
+      if (away_[i] == Away::Unknown) ++tally_.cut_off;
       if (asker_ == &client) asker_ = nullptr;
       rejoins.push_back(Start([this, &failed, &client, i, give_up_at]() -> Task<> {
         failed[i] = co_await Rejoin(client, give_up_at);
@@ -188,6 +189,8 @@ Task<bool> Table::ComeBack() {
         if (std::exchange(away_[i], Away::Unknown) == Away::Blinked) ++tally_.regained_after_blink;
       }));
     }
+    // One that is still connecting is waited for in the next round.
+    if (rejoins.empty()) co_await NextFrame();
     co_await WaitUntil([&] { return std::ranges::none_of(rejoins, &Routine::IsRunning); });
     for (const std::optional<std::string>& why : failed) {
       if (!why) continue;
