@@ -51,7 +51,8 @@ Coordinator::Coordinator(const CommandLine& line, std::vector<std::string> argum
       report_{line.Number("--matches", 100, 1, 10'000), line.Number("--seconds", 60, 1, 3600)} {
   report_.unruly_matches = report_.matches * line.Number("--unruly", 0, 0, 100) / 100;
   report_.clients = line.Number("--clients", 1, 1, report_.matches);
-  if (server_pid_) ProcessUsage::Of(server_pid_);  // Throws when it does not run.
+  if (line.Has("--blink")) line.Number("--blink", 0, 0, report_.seconds - 1);  // Refused here, before the workers.
+  if (server_pid_) ProcessUsage::Of(server_pid_);                              // Throws when it does not run.
 }
 
 Task<> Coordinator::Run() {

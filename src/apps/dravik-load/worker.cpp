@@ -1,12 +1,16 @@
 #include "apps/dravik-load/worker.h"
 
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "accounts/api_client.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "config/network_data.h"
 #include "engine/io/application.h"
 #include "engine/runtime/wait.h"
@@ -21,6 +25,39 @@ std::string RandomHex() {
   return fmt::format("{:08x}", entropy());
 }
 
+std::optional<std::uint16_t> PeerPort(int descriptor) {
+  sockaddr_storage peer{};
+  socklen_t size = sizeof peer;
+  if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return std::nullopt;
+  if (peer.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
+  if (peer.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
+  return std::nullopt;
+}
+
+// Every TCP connection of this process to that port, cut as a fault of the network would cut it: with no word of
+// either the WebSocket's or TLS's closing. Dissolving the connection resets it at the peer, and the shutdown that
+// follows wakes whatever here waits on the socket, which then sees the reset. The descriptors stay with their owners.
+int CutConnectionsTo(std::uint16_t port) {
+  std::vector<int> descriptors;
+  std::error_code error;
+  for (std::filesystem::directory_iterator each("/proc/self/fd", error), end; !error && each != end;
+       each.increment(error)) {
+    if (const auto number = Text::Parse(each->path().filename().string())) descriptors.push_back(*number);
+  }
+  int cut = 0;
+  for (const int descriptor : descriptors) {
+    int type = 0;
+    socklen_t size = sizeof type;
+    if (getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_STREAM) continue;
+    if (PeerPort(descriptor) != port) continue;
+    const sockaddr none{.sa_family = AF_UNSPEC};
+    connect(descriptor, &none, sizeof none);
+    shutdown(descriptor, SHUT_RDWR);
+    ++cut;
+  }
+  return cut;
+}
+
 }  // namespace
 
 Worker::Worker(const CommandLine& line) : run_id_(RandomHex()) {
@@ -31,6 +68,7 @@ Worker::Worker(const CommandLine& line) : run_id_(RandomHex()) {
   // Every process has its share of the unruly ones.
   for (int match = worker; match < matches; match += clients) matches_.push_back(match);
   unruly_matches_ = matches * line.Number("--unruly", 0, 0, 100) / 100;
+  if (line.Has("--blink")) blink_ = line.Number("--blink", 0, 0, line.Number("--seconds", 60, 1, 3600) - 1);
 }
 
 Task<> Worker::Run() {
@@ -112,13 +150,23 @@ Task<> Worker::PlayWave() {
 
   if (!co_await Expect(Word::kGo)) co_return;
   tally_.BeginWindow(Clock::now());
+  const Routine blink = blink_ ? Start(Blink(*blink_)) : Routine();
   if (!co_await Expect(Word::kStop)) co_return;
+  blink.Stop();
   for (Table& table : tables_) table.Resign();
   co_await WaitSeconds(kResignSeconds);
 
   SayLine(fmt::format("{} {}", Word::kTally, ToJson(tally_)));
   in_wave_ = false;
   tables_.clear();
+}
+
+// The tables first, while they can still tell which of their players are connected.
+Task<> Worker::Blink(double seconds) {
+  co_await WaitSeconds(seconds);
+  for (Table& table : tables_) tally_.cut_by_blink += table.Blink();
+  const int cut = CutConnectionsTo(NetworkData::Get().port);
+  fmt::print(stderr, "dravik-load: a blink cut {} connections\n", cut);
 }
 
 }  // namespace DravikEngine::Load

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,12 @@ class Worker : public Owner {
   Task<std::string> NextOrder();
   Task<bool> Expect(std::string_view word);
   Task<> PlayWave();
+  Task<> Blink(double seconds);
 
   int at_once_;               // This process's share of kAtOnce.
   std::vector<int> matches_;  // Of the run, those of this process.
   int unruly_matches_;        // Those of the run that are unruly: the first ones.
+  std::optional<int> blink_;  // The second of the timed window at which every connection is cut.
   const std::string run_id_;
   std::vector<Bot::Identity> accounts_;  // Two for each of its matches, in their order.
   LineReader input_{0};

@@ -38,6 +38,8 @@ WaveReport WaveReport::Of(const std::vector<Tally>& tallies) {
     wave.drop_outs += tally.drop_outs;
     wave.cut_off += tally.cut_off;
     wave.seats_regained += tally.seats_regained;
+    wave.cut_by_blink += tally.cut_by_blink;
+    wave.regained_after_blink += tally.regained_after_blink;
     replies.insert(replies.end(), tally.reply_ms.begin(), tally.reply_ms.end());
   }
   std::ranges::sort(replies);

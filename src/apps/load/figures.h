@@ -22,8 +22,11 @@ struct Tally {
   int drop_outs = 0;             // Of a player who then came back.
   int cut_off = 0;               // Connections that the server closed.
   int seats_regained = 0;
+  int cut_by_blink = 0;            // Connections that the process cut at once, as a fault of the network would.
+  int regained_after_blink = 0;    // Seats of those, a part of seats_regained.
   Clock::time_point window_began;  // Each process's own; not a field.
-  DRAVIK_FIELDS(commands, matches_finished, matches_lost, reply_ms, rubbish, drop_outs, cut_off, seats_regained)
+  DRAVIK_FIELDS(commands, matches_finished, matches_lost, reply_ms, rubbish, drop_outs, cut_off, seats_regained,
+                cut_by_blink, regained_after_blink)
 
   // Starts the timed window: all is counted afresh, but a match lost while the tables opened stays lost.
   void BeginWindow(Clock::time_point now);
@@ -54,10 +57,13 @@ struct WaveReport {
   int drop_outs = 0;
   int cut_off = 0;
   int seats_regained = 0;
+  int cut_by_blink = 0;
+  int regained_after_blink = 0;
   std::optional<ProcessFigures> server;
   std::vector<ProcessFigures> clients;  // This tool's own processes, each in the timed window.
   DRAVIK_FIELDS(idle_server, seconds_to_open, commands, replies_timed, reply_p50_ms, reply_p99_ms, reply_max_ms,
-                matches_finished, matches_lost, rubbish, drop_outs, cut_off, seats_regained, server, clients)
+                matches_finished, matches_lost, rubbish, drop_outs, cut_off, seats_regained, cut_by_blink,
+                regained_after_blink, server, clients)
 
   // The counts of every process summed, and the replies' percentiles taken over all of their replies together.
   static WaveReport Of(const std::vector<Tally>& tallies);

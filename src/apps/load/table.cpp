@@ -7,9 +7,11 @@
 #include "base/game_tool.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "config/settings.h"
 #include "engine/runtime/wait.h"
 #include "match/data/game_action.h"
 #include "match/data/gameplay_data.h"
+#include "server/game_server.h"
 
 namespace DravikEngine::Load {
 namespace {
@@ -25,6 +27,10 @@ constexpr auto kIdleAfter = 1500ms;
 
 // How often an unruly table misbehaves instead of playing.
 constexpr double kMischiefShare = 0.5;
+
+// Between two tries to come back, as the game waits. Many players who lost their connections at once come back
+// together, and the server may turn some of them away at first.
+constexpr double kRejoinPauseSeconds = 5;
 
 // The server's own limits are far smaller, and the transport's is this.
 constexpr std::size_t kOversizedBytes = kMaxPayloadBytes;
@@ -60,6 +66,13 @@ Task<bool> Within(double seconds, std::function<bool()> condition) {
   co_return condition();
 }
 
+// From a lost connection until the match can no longer be saved: the server keeps the seat for its grace time, and
+// then gives the match to the other player once the seat has shown empty for a while.
+double SecondsToComeBack() {
+  return Settings::Value("ServerManager")["MaxTimeToRemoveDisconnectedUser"].AsNumber().value_or(0) +
+         Server::GameServer::win_expire_time;
+}
+
 }  // namespace
 
 Table::Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally, bool unruly)
@@ -76,17 +89,26 @@ Task<> Table::Open() {
   if (co_await StartMatch()) Start(Play());
 }
 
+// A player who comes back while it opens joins it again, and both send their settings again: the server keeps those
+// that it had.
 Task<bool> Table::StartMatch() {
   game_uid_ = "load" + GameTool::GenerateRandomID(12, 15);
+  started_ = false;
   for (WireClient& client : clients_) client.Join(game_uid_);
-  co_await Within(kPatienceSeconds, [this] { return clients_[0].Seat() && clients_[1].Seat(); });
-
-  for (WireClient& client : clients_)
-    client.SendSettings(UserDeckData(*Random::Pick(GameplayData::Get()->starter_decks)));
-  const bool started =
-      co_await Within(kPatienceSeconds, [this] { return clients_[0].Match() && clients_[0].Match()->HasStarted(); });
-  if (!started) Lose("it did not start");
-  co_return started;
+  for (;;) {
+    co_await Within(kPatienceSeconds, [this] { return AreSeated() || !AreConnected(); });
+    if (AreConnected() && AreSeated()) {
+      for (WireClient& client : clients_)
+        client.SendSettings(UserDeckData(*Random::Pick(GameplayData::Get()->starter_decks)));
+      co_await Within(kPatienceSeconds, [this] { return HasStarted() || !AreConnected(); });
+      if (HasStarted()) co_return started_ = true;
+    }
+    if (AreConnected()) {
+      Lose("it did not start");
+      co_return false;
+    }
+    if (!co_await ComeBack()) co_return false;
+  }
 }
 
 Task<> Table::Play() {
@@ -94,9 +116,12 @@ Task<> Table::Play() {
   co_await WaitSeconds(Random::Value() * kCommandSeconds);
   for (double due = Time::Now();; due += kCommandSeconds) {
     co_await WaitSeconds(due - Time::Now());
-    if (unruly_ && !co_await Misbehave()) co_return;
-    if (!AreConnected()) co_return Lose("a connection was dropped");
-    if (!co_await Within(kPatienceSeconds, [this] { return !asker_; })) co_return Lose("a command got no reply");
+    if (unruly_) Misbehave();
+    if (!co_await ComeBack()) co_return;
+    // A connection lost meanwhile takes the reply to its command with it.
+    co_await Within(kPatienceSeconds, [this] { return !asker_ || !AreConnected(); });
+    if (!AreConnected()) continue;
+    if (asker_) co_return Lose("a command got no reply");
 
     if (Game& game = *clients_[0].Match(); !game.HasEnded()) {
       SendCommand(game);
@@ -120,27 +145,60 @@ void Table::SendCommand(Game& game) {
   }
 }
 
-// Ends with both players seated, or with the match lost.
-Task<bool> Table::Misbehave() {
-  for (WireClient& client : clients_) {
-    if (client.IsConnected()) continue;
-    ++tally_.cut_off;
-    if (asker_ == &client) asker_ = nullptr;
-    if (!co_await Rejoin(client)) co_return false;
-  }
-  // A player who comes back to a match that has been dropped would open a new one.
+// Now and then, in place of a command: a message that the server must put up with, or a player who drops out. He
+// comes back with ComeBack.
+void Table::Misbehave() {
+  // A player who comes back to a match that has been dropped would open a new one. One whose connection was cut in
+  // this very frame still shows as connected, and must not drop out instead.
   const Game* game = clients_[0].Match();
-  if (!game || !game->HasStarted() || game->HasEnded() || Random::Value() >= kMischiefShare) co_return true;
+  if (!AreConnected() || std::ranges::any_of(away_, [](Away away) { return away != Away::Unknown; }) || !game ||
+      !game->HasStarted() || game->HasEnded() || Random::Value() >= kMischiefShare)
+    return;
 
   WireClient& client = Random::Pick(clients_);
-  if (Random::Next(4) > 0) {
-    SendRubbish(client);
-    co_return true;
-  }
+  if (Random::Next(4) > 0) return SendRubbish(client);
   ++tally_.drop_outs;
-  if (asker_ == &client) asker_ = nullptr;
+  away_[&client - clients_.data()] = Away::DroppedOut;
   client.Disconnect();
-  co_return co_await Rejoin(client);
+}
+
+// Ends with both players connected and seated, or with the match lost. Those who are away come back side by side, so
+// that each has all the time that the server gives him. Only an unruly table's players come back from a connection
+// that ended by itself.
+Task<bool> Table::ComeBack() {
+  while (!AreConnected()) {
+    const double give_up_at = Time::Now() + SecondsToComeBack();
+    const auto is_away = [this](std::size_t i) { return !clients_[i].IsConnected() && !clients_[i].IsConnecting(); };
+    for (std::size_t i = 0; i < clients_.size(); ++i) {
+      if (is_away(i) && away_[i] == Away::Unknown && !unruly_) {
+        Lose("a connection was dropped");
+        co_return false;
+      }
+    }
+    std::array<std::optional<std::string>, 2> failed;
+    std::vector<Routine> rejoins;
+    for (std::size_t i = 0; i < clients_.size(); ++i) {
+      if (!is_away(i)) continue;
+      WireClient& client = clients_[i];
+      if (away_[i] == Away::Unknown) ++tally_.cut_off;
+      if (asker_ == &client) asker_ = nullptr;
+      rejoins.push_back(Start([this, &failed, &client, i, give_up_at]() -> Task<> {
+        failed[i] = co_await Rejoin(client, give_up_at);
+        if (failed[i]) co_return;
+        ++tally_.seats_regained;
+        if (std::exchange(away_[i], Away::Unknown) == Away::Blinked) ++tally_.regained_after_blink;
+      }));
+    }
+    // One that is still connecting is waited for in the next round.
+    if (rejoins.empty()) co_await NextFrame();
+    co_await WaitUntil([&] { return std::ranges::none_of(rejoins, &Routine::IsRunning); });
+    for (const std::optional<std::string>& why : failed) {
+      if (!why) continue;
+      Lose(*why);
+      co_return false;
+    }
+  }
+  co_return true;
 }
 
 // Never a command that could be carried out, which would change the match behind the table's back.
@@ -165,20 +223,30 @@ void Table::SendRubbish(WireClient& client) {
   }
 }
 
-Task<bool> Table::Rejoin(WireClient& client) {
-  client.Connect();
-  co_await WaitUntil([&] { return !client.IsConnecting(); });
-  if (!client.IsConnected()) {
-    Lose("no connection again: " + client.Error());
-    co_return false;
+// Gives nothing once the player has his seat in the match again, or why he has not when it is too late: like the game,
+// he tries again after a pause while the connection is refused or lost before he is seated.
+Task<std::optional<std::string>> Table::Rejoin(WireClient& client, double give_up_at) {
+  for (;;) {
+    client.Connect();
+    co_await WaitUntil([&] { return !client.IsConnecting(); });
+    std::string why = "no connection again: " + client.Error();
+    if (client.IsConnected()) {
+      client.Join(game_uid_);
+      co_await WaitUntil([&] { return client.Seat() || !client.IsConnected() || Time::Now() > give_up_at; });
+      if (client.Seat()) {
+        const Game* game = client.Match();
+        // Dropped, it would be opened afresh under its id.
+        if (started_ && (!game || !game->HasStarted())) co_return "the match was gone";
+        // Nobody resigns: a match that ended with nobody beaten was given to the player who stayed.
+        if (game && game->HasEnded() && std::ranges::none_of(game->players, &Player::IsDead))
+          co_return "it was given to the other player";
+        co_return std::nullopt;
+      }
+      why = client.IsConnected() ? "the seat was not regained" : "the connection was lost again: " + client.Error();
+    }
+    if (Time::Now() + kRejoinPauseSeconds > give_up_at) co_return why;
+    co_await WaitSeconds(kRejoinPauseSeconds);
   }
-  client.Join(game_uid_);
-  if (!co_await Within(kPatienceSeconds, [&] { return client.Seat().has_value(); })) {
-    Lose("the seat was not regained");
-    co_return false;
-  }
-  ++tally_.seats_regained;
-  co_return true;
 }
 
 void Table::OnMessage(const WireClient& client) {
@@ -193,7 +261,23 @@ void Table::Resign() {
   clients_[0].Command(GameAction::Resign);
 }
 
+int Table::Blink() {
+  int cut = 0;
+  for (std::size_t i = 0; i < clients_.size(); ++i) {
+    if (!clients_[i].IsConnected() && !clients_[i].IsConnecting()) continue;
+    away_[i] = Away::Blinked;
+    ++cut;
+  }
+  return cut;
+}
+
 bool Table::AreConnected() const { return std::ranges::all_of(clients_, &WireClient::IsConnected); }
+
+bool Table::AreSeated() const {
+  return std::ranges::all_of(clients_, [](const WireClient& client) { return client.Seat().has_value(); });
+}
+
+bool Table::HasStarted() { return clients_[0].Match() && clients_[0].Match()->HasStarted(); }
 
 void Table::Lose(std::string_view why) {
   Log::Error("The match of {} is lost: {}", clients_[0].identity.username, why);

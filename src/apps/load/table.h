@@ -1,5 +1,7 @@
 // Table: two players who play one match after another on the server, at a fixed pace, and time its replies.
-// An unruly table's players also drop out and come back, and send messages that the server must put up with.
+// An unruly table's players also drop out and come back, and send messages that the server must put up with. A player
+// whose connection is lost comes back as the game does, trying again after a pause for as long as his match can be
+// saved.
 #pragma once
 
 #include <array>
@@ -24,21 +26,33 @@ class Table : public Owner {
   // Stops playing. The connections end with the table.
   void Resign();
 
+  // For a blink of all the connections of this process, which it cuts itself: the players whose connection it cuts
+  // come back, even at a table that is not unruly. Gives how many they are.
+  int Blink();
+
  private:
+  // Why a player's connection ended, where the table knows.
+  enum class Away { Unknown, DroppedOut, Blinked };
+
   Task<bool> StartMatch();
   Task<> Play();
   void SendCommand(Game& game);
   void SendRubbish(Bot::WireClient& client);
-  Task<bool> Rejoin(Bot::WireClient& client);
-  Task<bool> Misbehave();
+  Task<bool> ComeBack();
+  Task<std::optional<std::string>> Rejoin(Bot::WireClient& client, double give_up_at);
+  void Misbehave();
   void OnMessage(const Bot::WireClient& client);
   bool AreConnected() const;
+  bool AreSeated() const;
+  bool HasStarted();
   void Lose(std::string_view why);
 
   std::array<Bot::WireClient, 2> clients_;
+  std::array<Away, 2> away_{};
   Tally& tally_;
   const bool unruly_;
   std::string game_uid_;
+  bool started_ = false;                    // The match of game_uid_.
   const Bot::WireClient* asker_ = nullptr;  // Whose command awaits its first reply.
   bool asked_when_idle_ = false;
   Clock::time_point asked_at_;

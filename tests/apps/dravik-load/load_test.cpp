@@ -21,7 +21,14 @@ using Load::WaveReport;
 
 TEST(LoadFigures, OneWaveCountsEveryProcessAndTakesPercentilesOverAllReplies) {
   Tally first{.commands = 4, .matches_finished = 1, .reply_ms = {4, 1, 3, 2}, .rubbish = 2};
-  Tally second{.commands = 2, .matches_lost = 1, .reply_ms = {100}, .drop_outs = 1, .cut_off = 1, .seats_regained = 1};
+  Tally second{.commands = 2,
+               .matches_lost = 1,
+               .reply_ms = {100},
+               .drop_outs = 1,
+               .cut_off = 1,
+               .seats_regained = 3,
+               .cut_by_blink = 2,
+               .regained_after_blink = 2};
 
   const WaveReport wave = WaveReport::Of({first, second, Tally()});
   EXPECT_EQ(wave.commands, 6);
@@ -30,8 +37,8 @@ TEST(LoadFigures, OneWaveCountsEveryProcessAndTakesPercentilesOverAllReplies) {
   EXPECT_EQ(wave.reply_p99_ms, 100);
   EXPECT_EQ(wave.reply_max_ms, 100);
   EXPECT_EQ(std::tuple(wave.matches_finished, wave.matches_lost, wave.rubbish, wave.drop_outs, wave.cut_off,
-                       wave.seats_regained),
-            std::tuple(1, 1, 2, 1, 1, 1));
+                       wave.seats_regained, wave.cut_by_blink, wave.regained_after_blink),
+            std::tuple(1, 1, 2, 1, 1, 3, 2, 2));
   EXPECT_EQ(WaveReport::Of({}).reply_p99_ms, 0);
 }
 
@@ -69,12 +76,17 @@ class LoadRun : public IoTest {
     ASSERT_EQ(servers->WaitForLine("ready"), "ready");
   }
 
-  std::unique_ptr<ChildProcess> StartLoad(int matches, int clients, int seconds) const {
-    return std::make_unique<ChildProcess>(
-        ProgramPath("dravik-load"),
-        std::vector<std::string>{"--assets", ShippedAssets(), "--data-dir", temp.path() / "load", "--settings",
-                                 home / "settings.json", "--matches", std::to_string(matches), "--clients",
-                                 std::to_string(clients), "--seconds", std::to_string(seconds), "--unruly", "50"});
+  std::unique_ptr<ChildProcess> StartLoad(int matches, int clients, int seconds,
+                                          std::vector<std::string> more = {}) const {
+    std::vector<std::string> arguments{"--assets",   ShippedAssets(),
+                                       "--data-dir", temp.path() / "load",
+                                       "--settings", home / "settings.json",
+                                       "--matches",  std::to_string(matches),
+                                       "--clients",  std::to_string(clients),
+                                       "--seconds",  std::to_string(seconds),
+                                       "--unruly",   "50"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return std::make_unique<ChildProcess>(ProgramPath("dravik-load"), arguments);
   }
 
   // Its standard error comes first.
@@ -119,8 +131,20 @@ TEST_F(LoadRun, ARunCutShortFailsAndReportsWhatItHadMeasured) {
   }
 }
 
+// Half of the matches are well-behaved, and their players come back too.
+TEST_F(LoadRun, AfterABlinkOfEveryConnectionEveryPlayerComesBackAndNoMatchIsLost) {
+  const auto load = StartLoad(4, 2, 12, {"--blink", "3"});
+  ASSERT_EQ(load->Wait(200), 0);
+  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
+  ExpectWholeWave(wave, 2);
+  EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
+  EXPECT_EQ(wave["cut_by_blink"].AsInteger(), 8);
+  EXPECT_EQ(wave["regained_after_blink"].AsInteger(), 8);
+  EXPECT_GE(wave["seats_regained"].AsInteger(), 8);
+}
+
 TEST_F(LoadRun, AMatchLostFailsTheRun) {
-  const auto load = StartLoad(2, 2, 15);
+  const auto load = StartLoad(2, 2, 40);  // Long enough for the unruly table to give up coming back.
   ASSERT_TRUE(load->WaitForLine("measuring", 200));
   kill(std::stoi(ReadWholeFile(home / "server.pid")), SIGKILL);
   ASSERT_EQ(load->Wait(120), 1);
