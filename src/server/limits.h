@@ -60,7 +60,8 @@ inline constexpr Rate kOpeningRate{.burst = 8, .per_second = 1.0 / 15};
 inline constexpr Rate kJoinRefreshRate{.burst = 10, .per_second = 1};
 
 // Connections of one account: a game, a window that watches it, and a reconnect of either that overlaps its old
-// connection. A newer one beyond them closes the oldest, as a rejoin does.
+// connection. Every open one counts, whatever it has sent. A newer one beyond them closes the oldest that holds no
+// seat.
 inline constexpr int kMaxConnectionsPerUser = 4;
 
 // What one address may hold, so that one machine cannot take the server's room from the others, whatever accounts
