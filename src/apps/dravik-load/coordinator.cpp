@@ -6,9 +6,9 @@
 #include <climits>
 #include <filesystem>
 
+#include "apps/load/table.h"
 #include "base/json.h"
 #include "base/text.h"
-#include "config/settings.h"
 #include "engine/io/application.h"
 #include "engine/io/data_folder.h"
 #include "engine/runtime/wait.h"
@@ -31,9 +31,7 @@ int ServerPid(const CommandLine& line) {
   return line.Number("--server-pid", found, 1, INT_MAX);
 }
 
-double SecondsToForget() {
-  return Settings::Value("ServerManager")["MaxTimeToRemoveDisconnectedUser"].AsNumber().value_or(0) + kDropSeconds;
-}
+double SecondsToForget() { return GraceSeconds() + kDropSeconds; }
 
 ProcessFigures Between(const ProcessUsage& before, const ProcessUsage& after, double seconds) {
   return {Tenths(100 * (after.cpu_seconds - before.cpu_seconds) / seconds), Tenths(after.resident_mb),

@@ -68,12 +68,13 @@ Task<bool> Within(double seconds, std::function<bool()> condition) {
 
 // From a lost connection until the match can no longer be saved: the server keeps the seat for its grace time, and
 // then gives the match to the other player once the seat has shown empty for a while.
-double SecondsToComeBack() {
-  return Settings::Value("ServerManager")["MaxTimeToRemoveDisconnectedUser"].AsNumber().value_or(0) +
-         Server::GameServer::win_expire_time;
-}
+double SecondsToComeBack() { return GraceSeconds() + Server::GameServer::win_expire_time; }
 
 }  // namespace
+
+double GraceSeconds() {
+  return Settings::Value("ServerManager")["MaxTimeToRemoveDisconnectedUser"].AsNumber().value_or(0);
+}
 
 Table::Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally, bool unruly)
     : clients_{WireClient(first), WireClient(second)}, tally_(tally), unruly_(unruly) {

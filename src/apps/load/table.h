@@ -14,6 +14,9 @@
 
 namespace DravikEngine::Load {
 
+// The server's grace time for a lost connection, in seconds, as the settings give it.
+double GraceSeconds();
+
 class Table : public Owner {
  public:
   static constexpr double kCommandSeconds = 4;
