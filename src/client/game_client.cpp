@@ -102,10 +102,11 @@ void GameClient::OnConnectedServer() {
 }
 
 void GameClient::OnDisconnectedServer() {
-  if (DravikNetwork::Get()->Network().CloseCode() != kTakenOverCloseCode) return;
-  Log::Info("Another connection of this account has taken over match {}", game_settings.game_uid);
+  const Transport& network = DravikNetwork::Get()->Network();
+  if (network.CloseCode() != kTakenOverCloseCode) return;
+  Log::Info("Another connection of this account has taken over match {}: {}", game_settings.game_uid, network.Error());
   match_lost_ = true;
-  onTakenOver();
+  onTakenOver(network.Error());
 }
 
 Task<> GameClient::ConnectToGame(std::string uid) {

@@ -44,8 +44,9 @@ class GameClient : public Component, public Singleton<GameClient> {
   // On coming back to a match that the server no longer has, as after its restart. The connection is closed.
   Event<> onMatchLost;
   // When the server has closed this connection because a newer one of the same account took its seat, or its watch
-  // of the match. The game does not come back: that would only contest the match with the other window.
-  Event<> onTakenOver;
+  // of a match, with the server's sentence of what became of this one. The game does not come back: that would only
+  // contest the match with the other window.
+  Event<const std::string&> onTakenOver;
   Event<int> onPlayerReady;
   Event<> onGameStart;
   Event<int> onGameEnd;  // The winner's seat, or -1.
@@ -104,6 +105,8 @@ class GameClient : public Component, public Singleton<GameClient> {
   bool IsReady() const;
   bool IsYourTurn() const;
   bool HasEnded() const { return game_data && game_data->state == GameState::GameEnded; }
+  // Once the match is lost to this window, as after a restart of the server or a newer window: it does not come back.
+  bool HasLeftMatch() const { return match_lost_; }
 
   // The seat that the views show as their own. An observer starts on that of `observe_user`, or else on seat 0.
   int GetPlayerID() const { return observe_mode ? observe_player_id : player_id; }

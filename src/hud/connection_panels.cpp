@@ -29,11 +29,8 @@ void LoadPanel::SetLoadText(std::string_view text) {
 
 void LoadPanel::OnMatchLost() { ShowLost("The match server was restarted, and this match is lost."); }
 
-void LoadPanel::OnTakenOver() {
-  ShowLost(Client::GameClient::game_settings.game_type == GameType::Observer
-               ? "Another window of your account now watches this match, so this one has stopped watching it."
-               : "Another window of your account now plays this match, so this one has left it.");
-}
+// The server says what became of this window's match, which may go on in the other window or be given up.
+void LoadPanel::OnTakenOver(const std::string& why) { ShowLost(why); }
 
 // Nothing is awaited any more: the sentence says why, and the way out is beneath it.
 void LoadPanel::ShowLost(std::string_view why) {

@@ -25,7 +25,7 @@ class LoadPanel : public UIPanel, public Singleton<LoadPanel> {
   void OnReady(int player_id);
   void OnStart() { SetLoadText(""); }
   void OnMatchLost();
-  void OnTakenOver();
+  void OnTakenOver(const std::string& why);
   void ShowLost(std::string_view why);
 };
 

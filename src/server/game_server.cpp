@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/log.h"
@@ -171,6 +172,17 @@ bool GameServer::IsConnectedPlayer(const std::string& user_id) const {
 
 int GameServer::CountConnectedClients() const {
   return static_cast<int>(std::ranges::count_if(game_data->players, &Player::IsConnected));
+}
+
+GameServer::Departure GameServer::WithoutSeatOf(const std::string& user_id) {
+  using enum Departure::Outcome;
+  Touch();  // A match that sleeps has not yet counted the time of an absence.
+  if (HasGameEnded()) return {AfterTheEnd};
+  if (!HasGameStarted()) return {BeforeTheStart};
+  const int others = CountConnectedClients() - (IsConnectedPlayer(user_id) ? 1 : 0);
+  if (others == 0) return {NobodyLeft};
+  if (others > 1 || !is_dedicated_server) return {OthersPlayOn};
+  return {OpponentWins, std::max(1, static_cast<int>(std::ceil(win_expire_time - win_expiration)))};
 }
 
 }  // namespace DravikEngine::Server

@@ -90,6 +90,14 @@ class GameServer : public Owner {
   int CountPlayers() const { return static_cast<int>(players.size()); }
   int CountConnectedClients() const;
 
+  // What the match comes to, as the rules have it now, once the user's seat shows empty.
+  struct Departure {
+    enum class Outcome { AfterTheEnd, BeforeTheStart, NobodyLeft, OthersPlayOn, OpponentWins };
+    Outcome outcome = Outcome::AfterTheEnd;
+    int seconds = 0;  // Until the opponent wins: earlier absences count.
+  };
+  Departure WithoutSeatOf(const std::string& user_id);
+
   // Whoever takes the state may change it, so the match is woken first.
   Game& GetGameData() {
     Touch();

@@ -59,9 +59,8 @@ inline constexpr Rate kOpeningRate{.burst = 8, .per_second = 1.0 / 15};
 // (in the answer to his join), so that strangers cannot make the players read the match over and over.
 inline constexpr Rate kJoinRefreshRate{.burst = 10, .per_second = 1};
 
-// Connections of one account: a game, a window that watches it, and a reconnect of either that overlaps its old
-// connection. Every open one counts, whatever it has sent. A newer one beyond them closes the oldest that holds no
-// seat.
+// Connections of one account, whose rule is in docs/servers.md ("An account's connections"): a game, a window that
+// watches it, and a reconnect of either that overlaps its old connection.
 inline constexpr int kMaxConnectionsPerUser = 4;
 
 // What one address may hold, so that one machine cannot take the server's room from the others, whatever accounts

@@ -1,6 +1,9 @@
 #include "server/server_manager.h"
 
+#include <cassert>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "accounts/api_client.h"
 #include "accounts/authenticator.h"
@@ -23,9 +26,30 @@ constexpr float kLoginCheckSeconds = 15;
 constexpr float kLoginRetrySeconds = 5;
 constexpr double kDeadlineSweepSeconds = 0.25;
 
-// Said to a connection as it is closed for a newer one of the same account.
-constexpr const char* kSeatTakenOver = "A newer connection of this account has taken over its seat";
-constexpr const char* kWatchTakenOver = "A newer connection of this account watches in its place";
+// Said to a connection as it is closed for a newer one of the same account, and shown by the game as it stands. A
+// close of WebSocket carries at most 123 bytes of it.
+constexpr std::size_t kMostFarewellBytes = 123;
+constexpr std::string_view kPlaysHere = "Another window of your account now plays this match, so this one has left it.";
+constexpr std::string_view kWatchesHere =
+    "Another window of your account now watches this match, so this one has stopped watching it.";
+constexpr std::string_view kWatchesElsewhere =
+    "Another window of your account now watches another match, so this one has stopped watching this one.";
+constexpr std::string_view kPlaysElsewhere = "Another window of your account now plays another match, so this one ";
+
+// For a connection whose seat is given up, what that means for its match.
+std::string GivenUp(GameServer* game, const std::string& user_id) {
+  using enum GameServer::Departure::Outcome;
+  const GameServer::Departure departure = game ? game->WithoutSeatOf(user_id) : GameServer::Departure{AfterTheEnd};
+  switch (departure.outcome) {
+    case AfterTheEnd: return fmt::format("{}has left this match, which had ended.", kPlaysElsewhere);
+    case BeforeTheStart: return fmt::format("{}gave up its seat; this match will not start.", kPlaysElsewhere);
+    case NobodyLeft: return fmt::format("{}gave up its seat; with nobody left, it is dropped.", kPlaysElsewhere);
+    case OthersPlayOn: return fmt::format("{}gave up its seat; the other players play on.", kPlaysElsewhere);
+    case OpponentWins:
+      return fmt::format("{}gave up its seat; your opponent wins in {} s.", kPlaysElsewhere, departure.seconds);
+  }
+  return {};
+}
 
 std::uint16_t TagOf(ByteView command) {
   return command.size() < 2 ? 0 : static_cast<std::uint16_t>(command[0] | command[1] << 8);
@@ -203,14 +227,13 @@ void ServerManager::CountConnectionOfUser(ClientId client_id) {
   open.push_back(client_id);
   if (std::ssize(open) <= kMaxConnectionsPerUser) return;
 
-  // The oldest that holds no seat, for a seat is what a player would lose: the game and its reconnect stay.
+  // The oldest that holds no seat, for a seat is what a player would lose: the game and its reconnect stay. There is
+  // always one, since a user holds one seat at most and the connection just counted has not asked for any yet: its
+  // requests wait for this very confirmation.
   const auto seatless = std::ranges::find_if(open, [this](ClientId each) { return !HoldsSeat(each); });
-  const ClientId closed = seatless == open.end() ? open.front() : *seatless;
-  guard_.Crowded(claim->user_id, closed, Time::Now());
-  if (seatless != open.end()) return Close(closed);
-  // As for any lost connection, the seat is kept for the grace time.
-  ForgetConnectionOfUser(closed);
-  DravikNetwork::Get()->Network().DisconnectClient(closed);
+  assert(seatless != open.end());
+  guard_.Crowded(claim->user_id, *seatless, Time::Now());
+  Close(*seatless);
 }
 
 bool ServerManager::HoldsSeat(ClientId client_id) const {
@@ -331,6 +354,10 @@ Task<> ServerManager::Seat(ClientPtr client, MsgPlayerConnect msg) {
   if (!co_await ConfirmIdentity(client->client_id)) co_return;
   if (const char* refusal = RefusalOf(*client, msg)) co_return guard_.Refuse(client->client_id, refusal, Time::Now());
 
+  // A seated connection that asks to watch its own match plays on, and is answered with its seat: a seat is never left
+  // to a connection that has no say in the match.
+  if (msg.observer && client->game_uid == msg.game_uid && HoldsSeat(client->client_id)) msg.observer = false;
+
   Log::Info("Client {} connecting to game: {}", client->client_id, msg.game_uid);
   const std::optional<ClientId> replaced = UserDatalist->UpdateData(client->client_id, msg);
   UserDatalist->ClientConnectToMatch(msg.username, msg.observer);
@@ -341,10 +368,24 @@ Task<> ServerManager::Seat(ClientPtr client, MsgPlayerConnect msg) {
   // the seat with the newer one.
   if (replaced) {
     guard_.Inherit(client->client_id, *replaced, Time::Now());
-    Close(*replaced, {kTakenOverCloseCode, msg.observer ? kWatchTakenOver : kSeatTakenOver});
+    Close(*replaced, TakenOver(*replaced, msg));
   }
   GameServer* game = GetGame(msg.game_uid);
   if (game && guard_.MayRefreshOnJoin(msg.game_uid, Time::Now())) game->RefreshAll();
+}
+
+// What a connection that a newer one of its user displaced is told: the newer one's match may be another.
+Farewell ServerManager::TakenOver(ClientId replaced, const MsgPlayerConnect& msg) {
+  const ClientPtr older = GetClient(replaced);
+  const bool here = older && older->game_uid == msg.game_uid;
+  std::string why;
+  if (msg.observer) {
+    why = here ? kWatchesHere : kWatchesElsewhere;
+  } else {
+    why = here ? std::string(kPlaysHere) : GivenUp(older ? GetGame(older->game_uid) : nullptr, msg.user_id);
+  }
+  assert(why.size() <= kMostFarewellBytes);
+  return {kTakenOverCloseCode, std::move(why)};
 }
 
 // Before anything is changed or written down for the request.

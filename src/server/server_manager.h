@@ -106,6 +106,7 @@ class ServerManager : public MatchHost, public Singleton<ServerManager> {
   void ForgetConnectionOfUser(ClientId client_id);
   bool Admits(ClientId client_id, bool is_chat);
   const char* RefusalOf(const ClientData& client, const MsgPlayerConnect& msg);
+  Farewell TakenOver(ClientId replaced, const MsgPlayerConnect& msg);
   const std::optional<std::string>& AddressOf(ClientId client_id) const;
 
   void ReceiveConnectPlayer(ClientId client_id, WireReader& reader);

@@ -6,6 +6,7 @@
 #include "hud/player_ui.h"
 #include "match/ai/ai_config.h"
 #include "match/data/gameplay_data.h"
+#include "net/dravik_network.h"
 #include "net/messages.h"
 #include "startup/game_services.h"
 #include "startup/internet_connection_test.h"
@@ -104,6 +105,41 @@ class EndingTest : public Testing::MatchScreenTest {
     Click(button);
     Resolve();
     EXPECT_EQ(loop.SceneName(), scene);
+  }
+
+  // Ann's other window plays this match, or another one: this window says what became of its match, and leaves it to
+  // the other window without coming back. In another match, bob is given the win.
+  void LeaveToAnotherWindow(const std::string& other_match, const std::string& told, const std::string& screenshot) {
+    OnlineDuel duel;
+    ASSERT_TRUE(BobWaitsOnline(duel));
+    LoadScene("Game");
+    ASSERT_TRUE(Until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
+
+    Testing::TestClient other_window(duel.ann);
+    other_window.Connect();
+    ASSERT_TRUE(Until([&] { return other_window.IsConnected(); }));
+    other_window.Join(other_match);
+    ASSERT_TRUE(Until([&] { return ShowsText(told); }));
+    EXPECT_TRUE(GameClient::Get()->HasLeftMatch());
+    EXPECT_FALSE(DravikNetwork::Get()->IsActive());
+    // Longer than the game waits between tries to reconnect.
+    const int tries = log.Count("ConnectToServer.........................");
+    EXPECT_FALSE(Until([&] { return log.Count("ConnectToServer.........................") > tries; }, 8));
+    EXPECT_FALSE(DravikNetwork::Get()->IsActive());
+    EXPECT_FALSE(IsShown("connection_panel"));
+    const bool same_match = other_match == GameClient::game_settings.game_uid;
+    if (same_match) {
+      duel.bob.Command(GameAction::ChatMessage, MsgChat{0, "Still there?"});
+      EXPECT_TRUE(Until([&] { return !other_window.Received<MsgChat>(GameAction::ChatMessage).empty(); }));
+    } else {
+      EXPECT_TRUE(Until([&] { return duel.bob.Count(GameAction::GameEnd) == 1; }));
+    }
+    Screenshot(screenshot);
+    Resize(960, 540);
+    Settle();
+    Screenshot(screenshot + "_small");
+    LeaveBy("load_panel/Leave");
+    if (same_match) EXPECT_EQ(duel.bob.Count(GameAction::GameEnd), 0);
   }
 
   std::vector<std::string> scenes;
@@ -306,29 +342,15 @@ TEST_F(EndingTest, OnlineAMatchThatARestartOfTheServerLostIsLeftForTheMenu) {
 }
 
 TEST_F(EndingTest, OnlineAMatchThatAnotherWindowOfTheAccountTookOverIsLeftToIt) {
-  OnlineDuel duel;
-  ASSERT_TRUE(BobWaitsOnline(duel));
-  LoadScene("Game");
-  ASSERT_TRUE(Until([&] { return GameClient::Get()->IsYourTurn() && !IsShown("load_panel"); }));
+  LeaveToAnotherWindow("test", "Another window of your account now plays this match, so this one has left it.",
+                       "hud_taken_over");
+}
 
-  Testing::TestClient other_window(duel.ann);
-  other_window.Connect();
-  ASSERT_TRUE(Until([&] { return other_window.IsConnected(); }));
-  other_window.Join("test");
-  ASSERT_TRUE(Until(
-      [&] { return ShowsText("Another window of your account now plays this match, so this one has left it."); }));
-  // Longer than the game waits between tries to reconnect: it does not try, and the match goes on in the other window.
-  const int tries = log.Count("ConnectToServer.........................");
-  ASSERT_FALSE(Until([&] { return log.Count("ConnectToServer.........................") > tries; }, 8));
-  EXPECT_FALSE(IsShown("connection_panel"));
-  duel.bob.Command(GameAction::ChatMessage, MsgChat{0, "Still there?"});
-  EXPECT_TRUE(Until([&] { return !other_window.Received<MsgChat>(GameAction::ChatMessage).empty(); }));
-  Screenshot("hud_taken_over");
-  Resize(960, 540);
-  Settle();
-  Screenshot("hud_taken_over_small");
-  LeaveBy("load_panel/Leave");
-  EXPECT_EQ(duel.bob.Count(GameAction::GameEnd), 0);
+TEST_F(EndingTest, OnlineAWindowWhoseAccountPlaysAnotherMatchSaysThatItsMatchIsGivenToTheOpponent) {
+  LeaveToAnotherWindow("elsewhere",
+                       "Another window of your account now plays another match, so this one gave up its seat; your "
+                       "opponent wins in 10 s.",
+                       "hud_seat_given_up");
 }
 
 TEST_F(EndingTest, AHostThatStillWaitsForAGuestCanLeave) {

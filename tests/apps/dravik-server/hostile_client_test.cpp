@@ -195,13 +195,19 @@ class HostileClients : public IoTest {
     return client;
   }
 
-  [[nodiscard]] bool StartDuel(TestClient& first, TestClient& second) {
-    for (TestClient* player : {&first, &second}) {
-      player->Join("duel");
-      if (!Eventually([&] { return player->Seat().has_value(); })) return false;
-      player->SendSettings(UserDeckData(*DeckData::Get("starter_ember")));
-    }
+  [[nodiscard]] bool StartDuel(TestClient& first, TestClient& second, const std::string& match = "duel") {
+    if (!SeatBoth(first, second, match)) return false;
+    for (TestClient* player : {&first, &second}) player->SendSettings(UserDeckData(*DeckData::Get("starter_ember")));
     return Eventually([&] { return second.Count(GameAction::GameStart) == 1; });
+  }
+
+  // Each in his seat, in order, before either has sent his deck.
+  [[nodiscard]] bool SeatBoth(TestClient& first, TestClient& second, const std::string& match) {
+    for (TestClient* player : {&first, &second}) {
+      player->Join(match);
+      if (!Eventually([&] { return player->Seat().has_value(); })) return false;
+    }
+    return true;
   }
 
   // The server's own count.
@@ -342,7 +348,7 @@ TEST_F(OneAddress, ConnectionsOfOneAccountThatEachTakeTheSeatKeepToTheBound) {
   EXPECT_LE(count_open(), Server::kMaxConnectionsPerUser);
   const auto taken_over = std::ranges::find(clients, kTakenOverCloseCode, &TestClient::CloseCode);
   ASSERT_NE(taken_over, clients.end());
-  EXPECT_THAT(taken_over->Error(), testing::HasSubstr("taken over its seat"));
+  EXPECT_EQ(taken_over->Error(), "Another window of your account now plays this match, so this one has left it.");
 
   ASSERT_TRUE(newest.IsConnected());
   ASSERT_TRUE(Eventually([&] { return newest.Seat() == 0; }));
@@ -407,8 +413,104 @@ TEST_F(OneAddress, AWindowThatWatchesLeavesTheSeatedGameHearingAndPlaying) {
   newer.Join("duel", 2, true);
   ASSERT_TRUE(Eventually([&] { return newer.Seat() == -1 && !window.IsConnected(); }));
   EXPECT_EQ(window.CloseCode(), kTakenOverCloseCode);
+  EXPECT_EQ(window.Error(),
+            "Another window of your account now watches this match, so this one has stopped watching it.");
   EXPECT_TRUE(eve.IsConnected());
   EXPECT_TRUE(AreTalking(eve, bob));
+  EXPECT_TRUE(AreTalking(bob, newer));
+
+  TestClient& cid = Connect("cid");
+  cid.Join("elsewhere");
+  ASSERT_TRUE(Eventually([&] { return cid.Seat() == 0; }));
+  TestClient& newest = Connect("eve");
+  newest.Join("elsewhere", 2, true);
+  ASSERT_TRUE(Eventually([&] { return newest.Seat() == -1 && !newer.IsConnected(); }));
+  EXPECT_EQ(newer.CloseCode(), kTakenOverCloseCode);
+  EXPECT_EQ(newer.Error(),
+            "Another window of your account now watches another match, so this one has stopped watching this one.");
+  EXPECT_TRUE(AreTalking(eve, bob));
+}
+
+// A newer window of a seated player's account that plays his match or another one: the older window is closed and told
+// what became of its match, and that is what happens to it.
+TEST_F(OneAddress, AnOlderWindowIsToldWhatBecameOfItsMatch) {
+  const std::string elsewhere = "Another window of your account now plays another match, so this one ";
+  enum class Then { PlaysOn, OpponentWins, NeverStarts };
+  struct Case {
+    std::string what;
+    bool started;
+    bool same_match;
+    std::string told;
+    Then then;
+  };
+  const Case cases[] = {
+      {"the same match", true, true, "Another window of your account now plays this match, so this one has left it.",
+       Then::PlaysOn},
+      {"another match", true, false, elsewhere + "gave up its seat; your opponent wins in 10 s.", Then::OpponentWins},
+      {"another match, before the start", false, false, elsewhere + "gave up its seat; this match will not start.",
+       Then::NeverStarts},
+  };
+  for (int i = 0; const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::string match = fmt::format("duel-{}", i);
+    const std::string eve = fmt::format("eve-{}", i);
+    TestClient& older = Connect(eve);
+    TestClient& bob = Connect(fmt::format("bob-{}", i++));
+    ASSERT_TRUE(each.started ? StartDuel(older, bob, match) : SeatBoth(older, bob, match));
+
+    TestClient& newer = Connect(eve);
+    newer.Join(each.same_match ? match : match + "-elsewhere");
+    ASSERT_TRUE(Eventually([&] { return newer.Seat() == 0 && !older.IsConnected(); }));
+    EXPECT_EQ(older.CloseCode(), kTakenOverCloseCode);
+    EXPECT_EQ(older.Error(), each.told);
+
+    const auto seat_shows_connected = [&] { return bob.Match() && bob.Match()->GetPlayer(0)->connected; };
+    switch (each.then) {
+      case Then::PlaysOn:
+        EXPECT_TRUE(AreTalking(newer, bob));
+        EXPECT_TRUE(AreTalking(bob, newer));
+        EXPECT_TRUE(seat_shows_connected());
+        break;
+      case Then::OpponentWins:
+        EXPECT_TRUE(Eventually([&] { return bob.Count(GameAction::GameEnd) == 1; }));
+        EXPECT_THAT(bob.Received<MsgPlayer>(GameAction::GameEnd),
+                    testing::ElementsAre(testing::Field(&MsgPlayer::player_id, 1)));
+        break;
+      case Then::NeverStarts:
+        EXPECT_TRUE(Eventually([&] { return !seat_shows_connected(); }));
+        EXPECT_FALSE(bob.Match()->HasStarted());
+        break;
+    }
+    EXPECT_TRUE(newer.IsConnected());
+  }
+}
+
+// Asking to watch the match that it plays leaves a connection playing, and answered with its seat: the seat is never
+// held by one whose commands are dropped, and a newer window that plays closes it as any other.
+TEST_F(OneAddress, ASeatedConnectionThatAsksToWatchItsOwnMatchPlaysOn) {
+  TestClient& eve = Connect("eve");
+  TestClient& bob = Connect("bob");
+  ASSERT_TRUE(StartDuel(eve, bob));
+  eve.Join("duel", 2, true);
+  ASSERT_TRUE(Eventually([&] { return eve.Seat().has_value(); }));
+  EXPECT_EQ(eve.Seat(), 0);
+
+  const auto turns = [](TestClient& each) { return each.Count(GameAction::NewTurn); };
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(Eventually([&] { return bob.Match() && bob.Match()->current_player >= 0; }));
+    const int seen = turns(bob);
+    (bob.Match()->current_player == 0 ? eve : bob).Command(GameAction::EndTurn);
+    EXPECT_TRUE(Eventually([&] { return turns(bob) > seen; }, 10)) << "round " << round;
+  }
+  EXPECT_TRUE(AreTalking(eve, bob));
+  EXPECT_TRUE(AreTalking(bob, eve));
+
+  TestClient& newer = Connect("eve");
+  newer.Join("duel");
+  ASSERT_TRUE(Eventually([&] { return newer.Seat() == 0 && !eve.IsConnected(); }));
+  EXPECT_EQ(eve.CloseCode(), kTakenOverCloseCode);
+  EXPECT_EQ(eve.Error(), "Another window of your account now plays this match, so this one has left it.");
+  EXPECT_TRUE(AreTalking(newer, bob));
   EXPECT_TRUE(AreTalking(bob, newer));
 }
 
