@@ -68,7 +68,15 @@ FriendPanel {
             Layout.bottomMargin: -20
 
             Label { id: error; anchors.fill: parent; centered: true; fit: true; color: Theme.danger; font.pixelSize: 28 }
-            Label { anchors.fill: parent; visible: root.asked !== ""; centered: true; color: Theme.success; font.pixelSize: 28; text: root.asked + " is your friend once you have both added each other." }
+            Label {
+                anchors.fill: parent
+                visible: root.asked !== "" && !root.loading
+                centered: true
+                fit: true
+                color: Theme.success
+                font.pixelSize: 28
+                text: root.befriended ? "You and " + root.asked + " are now friends." : root.asked + " is your friend once you have both added each other."
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "menus/friend_panel.h"
 
+#include <algorithm>
+
 #include "accounts/api_client.h"
 #include "accounts/authenticator.h"
 #include "match/data/content_data.h"
@@ -87,6 +89,11 @@ Task<> FriendPanel::LoadList() {
   if (!response.success) co_return;
 
   const auto reply = response.GetData<FriendResponse>();
+  // A name may have been typed in another case than the account's, which the line then gives.
+  const auto listed = std::ranges::find(reply.friends, Text::ToLower(asked),
+                                        [](const FriendData& user) { return Text::ToLower(user.username); });
+  set_befriended(!asked.empty() && listed != reply.friends.end());
+  if (befriended) set_asked(listed->username);
   const bool requests = !friends_tab->IsActive();
   const std::vector<FriendData>& entries = requests ? reply.friends_requests : reply.friends;
   const int minutes = requests ? kRequestOnlineMinutes : online_duration;
@@ -101,9 +108,7 @@ Task<> FriendPanel::LoadList() {
 void FriendPanel::OnClickAddFriend() {
   const std::string user(Text::Trim(friend_input->GetText()));
   if (user.empty()) return;
-  Start([this, user]() -> Task<> {
-    if (co_await AddFriend(user)) set_asked(user);
-  });
+  Start(AddFriend(user, true));
 }
 
 void FriendPanel::OnClickRemoveFriend() {
@@ -111,18 +116,27 @@ void FriendPanel::OnClickRemoveFriend() {
   if (!user.empty()) Start(RemoveFriend(user));
 }
 
-Task<bool> FriendPanel::AddFriend(std::string user) { return PostChange(ApiClient::Url("/users/friends/add"), user); }
+Task<bool> FriendPanel::AddFriend(std::string user, bool by_name) {
+  return PostChange(ApiClient::Url("/users/friends/add"), user, by_name);
+}
 
 Task<bool> FriendPanel::RemoveFriend(std::string user) {
   return PostChange(ApiClient::Url("/users/friends/remove"), user);
 }
 
-Task<bool> FriendPanel::PostChange(std::string url, std::string user) {
+Task<bool> FriendPanel::PostChange(std::string url, std::string user, bool by_name) {
   error->SetText("");
   set_asked("");
+  set_befriended(false);
   const WebResponse response = co_await ApiClient::Get()->SendPostRequest(url, ApiTool::ToJson(FriendAddRequest{user}));
-  response.success ? RefreshPanel() : error->SetText(response.error);
-  co_return response.success;
+  if (!response.success) {
+    error->SetText(response.error);
+    co_return false;
+  }
+  // Before the list is asked for, which tells whether they are friends now.
+  if (by_name) set_asked(user);
+  RefreshPanel();
+  co_return true;
 }
 
 void FriendPanel::OnClickFriendWatch(FriendLine* line) { MainMenu::Get()->StartObserve(line->GetFriend().username); }

@@ -73,12 +73,14 @@ class FriendPanel : public UIPanel, public Singleton<FriendPanel> {
   DRAVIK_OPTIONAL_LINK(Label, test_msg)
   DRAVIK_LINK(Label, error)
 
-  // For looks: the state of the list, and whom the player has just asked by name.
+  // For looks: the state of the list, whom the player has just asked by name, and whether that made them friends, as
+  // it does when the one asked had asked him first.
   DRAVIK_VALUE(bool, loading, false)
   DRAVIK_VALUE(bool, failed, false)
   DRAVIK_VALUE(int, count, 0)
   DRAVIK_VALUE(int, request_count, 0)
   DRAVIK_VALUE(std::string, asked)
+  DRAVIK_VALUE(bool, befriended, false)
 
   void Show(bool instant = false) override;
   Q_INVOKABLE void RefreshPanel();
@@ -94,10 +96,10 @@ class FriendPanel : public UIPanel, public Singleton<FriendPanel> {
   // Rows are made when they are first needed, and kept.
   void InitLines(int nlines);
 
-  // Adding one who has asked accepts the request, and removing them rejects it.
-  Task<bool> AddFriend(std::string user);
+  // Adding one who has asked accepts the request, and removing them rejects it. One added by name becomes `asked`.
+  Task<bool> AddFriend(std::string user, bool by_name = false);
   Task<bool> RemoveFriend(std::string user);
-  Task<bool> PostChange(std::string url, std::string user);
+  Task<bool> PostChange(std::string url, std::string user, bool by_name = false);
   void OnClickFriendAccept(FriendLine* line) { Start(AddFriend(line->GetFriend().username)); }
   void OnClickFriendReject(FriendLine* line) { Start(RemoveFriend(line->GetFriend().username)); }
   void OnClickFriendWatch(FriendLine* line);

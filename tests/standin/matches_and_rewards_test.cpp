@@ -26,6 +26,12 @@ class StandInMatches : public testing::Test {
                        record["defeats"].Dump(), record["elo"].Dump());
   }
 
+  // Whether it is over, and whether it was given up.
+  std::string State(const std::string& tid) {
+    const JsonValue match = services.Get("/accounts/matches/" + tid, ann.token).json;
+    return fmt::format("{} {} {}", match["completed"].Dump(), match["abandoned"].Dump(), match["winner"].Dump());
+  }
+
   // As a player reads it back.
   std::string Outcome(const std::string& tid) {
     const JsonValue match = services.Get("/accounts/matches/" + tid, ann.token).json;
@@ -87,37 +93,34 @@ TEST_F(StandInMatches, OnlyTheMatchServerReportsAndOnlyOnce) {
 // What a match server that was stopped or restarted leaves behind: a match that it will never report the end of.
 TEST_F(StandInMatches, OneThatItsServerLostIsEndedWithNoWinner) {
   const StandIn::Account cat = services.Register("cat");
-  const auto state = [&](const std::string& tid) {
-    const JsonValue match = services.Get("/accounts/matches/" + tid, ann.token).json;
-    return fmt::format("{} {} {}", match["completed"].Dump(), match["abandoned"].Dump(), match["winner"].Dump());
-  };
 
   ASSERT_EQ(Add("lost", true, server), 200);
   ASSERT_EQ(Add("ann_cat", false, server, R"("ann","cat")"), 200);
-  EXPECT_EQ(state("lost"), R"(false false "")") << "bob has not played again";
+  EXPECT_EQ(State("lost"), R"(false false "")") << "bob has not played again";
   ASSERT_EQ(Add("bob_cat", false, server, R"("bob","cat")"), 200);
-  EXPECT_EQ(state("lost"), R"(true true "")");
-  EXPECT_EQ(state("ann_cat"), R"(false false "")") << "cat plays two at once";
+  EXPECT_EQ(State("lost"), R"(true true "")");
+  EXPECT_EQ(State("ann_cat"), R"(false false "")") << "cat plays two at once";
   EXPECT_EQ(Standing(ann), "0 played, 0 won, 0 lost, 1000");
 
   // A result that comes all the same counts, once.
   EXPECT_EQ(Complete("lost", "bob", server), 200);
-  EXPECT_EQ(state("lost"), R"(true false "bob")");
+  EXPECT_EQ(State("lost"), R"(true false "bob")");
   EXPECT_EQ(Complete("lost", "bob", server), 200);
   EXPECT_EQ(Complete("lost", "ann", server), 409);
   EXPECT_EQ(Standing(bob), "1 played, 1 won, 0 lost, 1016");
 
   // One whose players never came back is ended after a time.
   services.Sql("UPDATE matches SET started = started - 239 * 60 WHERE tid = 'ann_cat'");
-  EXPECT_EQ(state("ann_cat"), R"(false false "")");
+  EXPECT_EQ(State("ann_cat"), R"(false false "")");
   services.Sql("UPDATE matches SET started = started - 2 * 60 WHERE tid = 'ann_cat'");
-  EXPECT_EQ(state("ann_cat"), R"(true true "")");
-  EXPECT_EQ(state("bob_cat"), R"(false false "")");
+  EXPECT_EQ(State("ann_cat"), R"(true true "")");
+  EXPECT_EQ(State("bob_cat"), R"(false false "")");
   EXPECT_EQ(Standing(ann), "1 played, 0 won, 1 lost, 984");
 }
 
 // Match ids are the clients' own, and the matchmaker lists them. A player's own match against the computer under the id
 // of a match server's, whoever registers it and whenever, is his alone: the server's match pays its own players once.
+// Nor is the server's match given up when both its players begin own matches later, under its id or another.
 TEST_F(StandInMatches, APlayersOwnMatchUnderTheIdOfAServersTakesNothingOfIt) {
   enum Step { kOwnAdd, kOwnComplete, kAdd, kComplete };
   constexpr const char* kNothing = "+0 coins +0 xp +0 elo, 0 played 0 won 0 lost";
@@ -126,20 +129,24 @@ TEST_F(StandInMatches, APlayersOwnMatchUnderTheIdOfAServersTakesNothingOfIt) {
   // What the challenge pays for a win against the computer.
   constexpr const char* kOwnWin = "+50 coins +100 xp +10 elo, 1 played 1 won 0 lost";
   constexpr const char* kOwnWinAndDefeat = "+60 coins +140 xp +10 elo, 2 played 1 won 1 lost";
+  constexpr const char* kOwnWinAndWin = "+100 coins +200 xp +10 elo, 2 played 2 won 0 lost";
 
   const StandIn::Account cat = services.Register("cat");
   const StandIn::Account* accounts[] = {&ann, &bob, &cat};
   const struct {
-    const StandIn::Account& taker;
+    std::vector<const StandIn::Account*> takers;
+    const char* own_suffix;  // The own match's id is the server's with this after it.
     std::vector<Step> steps;
-    const char *ann, *cat;
+    const char *ann, *bob, *cat;
   } cases[] = {
-      {ann, {kOwnAdd, kOwnComplete, kAdd, kComplete}, kOwnWinAndDefeat, kNothing},
-      {ann, {kAdd, kOwnAdd, kOwnComplete, kComplete}, kOwnWinAndDefeat, kNothing},
-      {ann, {kOwnAdd, kAdd, kOwnComplete, kComplete}, kOwnWinAndDefeat, kNothing},
-      {cat, {kOwnAdd, kOwnComplete, kAdd, kComplete}, kDefeat, kOwnWin},
-      {cat, {kAdd, kOwnAdd, kOwnComplete, kComplete}, kDefeat, kOwnWin},
-      {cat, {kAdd, kOwnAdd, kComplete, kOwnComplete}, kDefeat, kOwnWin},
+      {{&ann}, "", {kOwnAdd, kOwnComplete, kAdd, kComplete}, kOwnWinAndDefeat, kWin, kNothing},
+      {{&ann}, "", {kAdd, kOwnAdd, kOwnComplete, kComplete}, kOwnWinAndDefeat, kWin, kNothing},
+      {{&ann}, "", {kOwnAdd, kAdd, kOwnComplete, kComplete}, kOwnWinAndDefeat, kWin, kNothing},
+      {{&cat}, "", {kOwnAdd, kOwnComplete, kAdd, kComplete}, kDefeat, kWin, kOwnWin},
+      {{&cat}, "", {kAdd, kOwnAdd, kOwnComplete, kComplete}, kDefeat, kWin, kOwnWin},
+      {{&cat}, "", {kAdd, kOwnAdd, kComplete, kOwnComplete}, kDefeat, kWin, kOwnWin},
+      {{&ann, &bob}, "", {kAdd, kOwnAdd, kOwnComplete, kComplete}, kOwnWinAndDefeat, kOwnWinAndWin, kNothing},
+      {{&ann, &bob}, "-solo", {kAdd, kOwnAdd, kComplete, kOwnComplete}, kOwnWinAndDefeat, kOwnWinAndWin, kNothing},
   };
   const auto tally = [&](const StandIn::Account& account) {
     const JsonValue record = services.Record(account);
@@ -156,27 +163,38 @@ TEST_F(StandInMatches, APlayersOwnMatchUnderTheIdOfAServersTakesNothingOfIt) {
 
   for (int number = 0; const auto& match : cases) {
     const std::string tid = "listed" + std::to_string(++number);
-    SCOPED_TRACE(tid + " taken by " + match.taker.username);
+    SCOPED_TRACE(fmt::format("{} taken by {} player(s) as {}", tid, match.takers.size(), tid + match.own_suffix));
     std::vector<std::vector<std::int64_t>> before;
     for (const StandIn::Account* account : accounts) before.push_back(tally(*account));
 
-    const auto run = [&](Step step) {
-      const auto own = fmt::format(R"({{"tid":"{}","players":["{}"],"mode":"casual","ranked":false,"matchId":1}})", tid,
-                                   match.taker.username);
-      const auto own_win = fmt::format(R"({{"tid":"{}","winner":"{}"}})", tid, match.taker.username);
-      switch (step) {
-        case kOwnAdd: return services.Post("/accounts/matches/p2p/add/client", own, match.taker.token).status;
-        case kOwnComplete:
-          return services.Post("/accounts/matches/p2p/complete/client", own_win, match.taker.token).status;
-        case kAdd: return Add(tid, false, server);
-        case kComplete: return Complete(tid, "bob", server);
+    const auto own = [&](Step step, const StandIn::Account& taker) {
+      const std::string own_tid = tid + match.own_suffix;
+      if (step == kOwnAdd) {
+        const auto body = fmt::format(R"({{"tid":"{}","players":["{}"],"mode":"casual","ranked":false,"matchId":1}})",
+                                      own_tid, taker.username);
+        return services.Post("/accounts/matches/p2p/add/client", body, taker.token).status;
       }
-      return 0;
+      const auto win = fmt::format(R"({{"tid":"{}","winner":"{}"}})", own_tid, taker.username);
+      return services.Post("/accounts/matches/p2p/complete/client", win, taker.token).status;
     };
-    for (const Step step : match.steps) ASSERT_EQ(run(step), 200) << "step " << step;
+    for (const Step step : match.steps) {
+      switch (step) {
+        case kOwnAdd:
+        case kOwnComplete:
+          for (const StandIn::Account* taker : match.takers) {
+            ASSERT_EQ(own(step, *taker), 200) << "step " << step << " by " << taker->username;
+          }
+          break;
+        case kAdd: ASSERT_EQ(Add(tid, false, server), 200); break;
+        case kComplete:
+          EXPECT_EQ(State(tid), R"(false false "")") << "only its server ends the server's match";
+          ASSERT_EQ(Complete(tid, "bob", server), 200);
+          break;
+      }
+    }
 
     EXPECT_EQ(change(before[0], tally(ann)), match.ann);
-    EXPECT_EQ(change(before[1], tally(bob)), kWin);
+    EXPECT_EQ(change(before[1], tally(bob)), match.bob);
     EXPECT_EQ(change(before[2], tally(cat)), match.cat);
     EXPECT_EQ(Outcome(tid), "bob won; ann rank 2: 10 coins 40 xp; bob rank 1: 50 coins 100 xp; ");
   }

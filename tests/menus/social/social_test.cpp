@@ -96,6 +96,7 @@ TEST_F(SocialTest, FriendsDuelAndWatchEachOtherAndAreRanked) {
   ClickAndWait("friends_button");
   Type("friend_input", "bob");
   ClickAndWait("add_friend");
+  EXPECT_TRUE(ShowsText("bob is your friend once you have both added each other."));
   Screenshot("friends_empty");
   Befriend(bob_account, "ann");
   Befriend(cid_account, "ann");
@@ -136,7 +137,7 @@ TEST_F(SocialTest, FriendsDuelAndWatchEachOtherAndAreRanked) {
 
 TEST_F(SocialTest, OnlyFriendsSeenLatelyCanBeWatchedOrChallenged) {
   const auto ann = SignIn("ann");
-  for (const char* name : {"bob", "cid", "dee"}) Befriend(services.Register(name), "ann");
+  for (const char* name : {"bob", "cid", "dee", "eve"}) Befriend(services.Register(name), "ann");
   Befriend(ann, "bob");
   Befriend(ann, "cid");
   OpenMenu();
@@ -154,12 +155,16 @@ TEST_F(SocialTest, OnlyFriendsSeenLatelyCanBeWatchedOrChallenged) {
   Type("friend_input", "cid");
   ClickAndWait("remove_friend");
   EXPECT_FALSE(IsShown("friend_panel/list/cid"));
+  Type("friend_input", "EVE");
+  ClickAndWait("add_friend");
+  EXPECT_TRUE(ShowsText("You and eve are now friends."));
+  Screenshot("friend_added");
 
   ClickAndWait("requests_tab");
   EXPECT_FALSE(IsShown(LineOf("dee").challenge_btn));
   ClickAndWait(LineOf("dee").reject_btn);
   EXPECT_EQ(FriendPanel::Get()->count, 0) << "cid's old wish is gone too";
-  EXPECT_EQ(services.Record(ann)["friends"].Dump(), R"(["bob"])");
+  EXPECT_EQ(services.Record(ann)["friends"].Dump(), R"(["bob","eve"])");
 }
 
 TEST_F(SocialTest, EqualRatingsShareARankAndTheOwnLineOutlastsTheRows) {
