@@ -262,10 +262,12 @@ void Table::Resign() {
   clients_[0].Command(GameAction::Resign);
 }
 
-int Table::Blink() {
+// A socket that had not yet reached the server is not among them: it goes on connecting.
+int Table::Blink(const std::vector<int>& cut_sockets) {
   int cut = 0;
   for (std::size_t i = 0; i < clients_.size(); ++i) {
-    if (!clients_[i].IsConnected() && !clients_[i].IsConnecting()) continue;
+    const std::optional<int> socket = clients_[i].Socket();
+    if (!socket || !std::ranges::binary_search(cut_sockets, *socket)) continue;
     away_[i] = Away::Blinked;
     ++cut;
   }

@@ -29,9 +29,9 @@ class Table : public Owner {
   // Stops playing. The connections end with the table.
   void Resign();
 
-  // For a blink of all the connections of this process, which it cuts itself: the players whose connection it cuts
-  // come back, even at a table that is not unruly. Gives how many they are.
-  int Blink();
+  // For a blink of all the connections of this process, which it has just cut itself, in this frame: the players whose
+  // socket is among those cut, sorted, come back, even at a table that is not unruly. Gives how many they are.
+  int Blink(const std::vector<int>& cut_sockets);
 
  private:
   // Why a player's connection ended, where the table knows.
