@@ -47,9 +47,13 @@ TEST(LoadFigures, OnlyRepliesToTheWindowsOwnCommandsAreTimed) {
   const Clock::time_point began = Clock::now();
   tally.commands = 3;
   tally.matches_lost = 1;
+  tally.cut_by_blink = 2;
+  tally.regained_after_blink = 2;
   tally.NoteReply(began - 2s, began);
   tally.BeginWindow(began);
-  EXPECT_EQ(std::tuple(tally.commands, tally.matches_lost, tally.reply_ms.size()), std::tuple(0, 1, 0u));
+  EXPECT_EQ(std::tuple(tally.commands, tally.reply_ms.size()), std::tuple(0, 0u));
+  // What befell the connections and the matches as they opened stays counted.
+  EXPECT_EQ(std::tuple(tally.matches_lost, tally.cut_by_blink, tally.regained_after_blink), std::tuple(1, 2, 2));
 
   tally.NoteReply(began - 1ms, began + 5ms);  // Asked before the window: a reply without its command.
   tally.NoteReply(began + 1ms, began + 8ms);
