@@ -72,6 +72,7 @@ Worker::Worker(const CommandLine& line) : run_id_(RandomHex()) {
   for (int match = worker; match < matches; match += clients) matches_.push_back(match);
   unruly_matches_ = matches * line.Number("--unruly", 0, 0, 100) / 100;
   if (line.Has("--blink")) blink_ = line.Number("--blink", 0, 0, line.Number("--seconds", 60, 1, 3600) - 1);
+  if (line.Has("--blink-opening")) blink_opening_ = line.Number("--blink-opening", 0, 0, kMostOpeningSecond);
 }
 
 Task<> Worker::Run() {
@@ -145,6 +146,7 @@ Task<bool> Worker::Expect(std::string_view word) {
 Task<> Worker::PlayWave() {
   in_wave_ = true;
   tally_ = Tally();
+  const Routine opening_blink = blink_opening_ ? Start(Blink(*blink_opening_)) : Routine();
   co_await ForEach(static_cast<int>(matches_.size()), [&](int i) {
     const bool unruly = matches_[i] < unruly_matches_;
     return tables_.emplace_back(accounts_[2 * i], accounts_[2 * i + 1], tally_, unruly).Open();
@@ -156,6 +158,7 @@ Task<> Worker::PlayWave() {
   const Routine blink = blink_ ? Start(Blink(*blink_)) : Routine();
   if (!co_await Expect(Word::kStop)) co_return;
   blink.Stop();
+  opening_blink.Stop();
   for (Table& table : tables_) table.Resign();
   co_await WaitSeconds(kResignSeconds);
 

@@ -147,6 +147,21 @@ TEST_F(LoadRun, AfterABlinkOfEveryConnectionEveryPlayerComesBackAndNoMatchIsLost
   EXPECT_GE(wave["seats_regained"].AsInteger(), 8);
 }
 
+// The server stands still until the blink, so that it finds every player still connecting, before his join.
+TEST_F(LoadRun, AfterABlinkOfEveryConnectionWhileTheMatchesOpenEveryTableOpensItsMatchAndPlays) {
+  const int server = std::stoi(ReadWholeFile(home / "server.pid"));
+  ASSERT_EQ(kill(server, SIGSTOP), 0);
+  const auto load = StartLoad(4, 2, 8, {"--blink-opening", "1"});
+  for (int worker = 0; worker < 2; ++worker) ASSERT_TRUE(load->WaitForLine("a blink cut 4 connections", 200));
+  ASSERT_EQ(kill(server, SIGCONT), 0);
+  ASSERT_EQ(load->Wait(200), 0);
+  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
+  ExpectWholeWave(wave, 2);
+  EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
+  EXPECT_EQ(wave["cut_by_blink"].AsInteger(), 8);
+  EXPECT_EQ(wave["regained_after_blink"].AsInteger(), 8);
+}
+
 TEST_F(LoadRun, AMatchLostFailsTheRun) {
   const auto load = StartLoad(2, 2, 40);  // Long enough for the unruly table to give up coming back.
   ASSERT_TRUE(load->WaitForLine("measuring", 200));
