@@ -37,6 +37,8 @@ class WireClient : public Owner {
   const std::string& Error() const { return transport_.Error(); }
   // The code that the server gave as it closed the connection, as Transport::CloseCode().
   std::uint16_t CloseCode() const { return transport_.CloseCode(); }
+  // Its socket's descriptor, as Transport::ClientSocket().
+  std::optional<int> Socket() const { return transport_.ClientSocket(); }
 
   void Send(std::string_view name, ByteView payload) { transport_.Send(kServerId, name, payload); }
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "apps/dravik-load/worker.h"
 #include "apps/load/table.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -49,8 +50,10 @@ Coordinator::Coordinator(const CommandLine& line, std::vector<std::string> argum
       report_{line.Number("--matches", 100, 1, 10'000), line.Number("--seconds", 60, 1, 3600)} {
   report_.unruly_matches = report_.matches * line.Number("--unruly", 0, 0, 100) / 100;
   report_.clients = line.Number("--clients", 1, 1, report_.matches);
-  if (line.Has("--blink")) line.Number("--blink", 0, 0, report_.seconds - 1);  // Refused here, before the workers.
-  if (server_pid_) ProcessUsage::Of(server_pid_);                              // Throws when it does not run.
+  // Refused here, before the workers.
+  if (line.Has("--blink")) line.Number("--blink", 0, 0, report_.seconds - 1);
+  if (line.Has("--blink-opening")) line.Number("--blink-opening", 0, 0, kMostOpeningSecond);
+  if (server_pid_) ProcessUsage::Of(server_pid_);  // Throws when it does not run.
 }
 
 Task<> Coordinator::Run() {

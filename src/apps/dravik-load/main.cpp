@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
                 {"--waves", "N", "how often to do so, letting the server empty in between (1)"},
                 {"--unruly", "PERCENT", "of the matches, whose players also drop out, come back and send rubbish (0)"},
                 {"--blink", "SECOND", "of the timed window, when each process cuts all its connections at once (none)"},
+                {"--blink-opening", "SECOND", "of each wave's opening, when each process does so (none)"},
                 {"--clients", "N", "processes that share the matches, each on a core of its own at most (1)"},
                 {"--server-pid", "PID", "whose time and memory to measure (server.pid beside the settings)"},
                 {"--worker", "I", "for dravik-load's own use: play the share of process I"}},

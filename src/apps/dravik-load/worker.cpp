@@ -36,15 +36,17 @@ std::optional<std::uint16_t> PeerPort(int descriptor) {
 
 // Every TCP connection of this process to that port, cut as a fault of the network would cut it: with no word of
 // either the WebSocket's or TLS's closing. Dissolving the connection resets it at the peer, and the shutdown that
-// follows wakes whatever here waits on the socket, which then sees the reset. The descriptors stay with their owners.
-int CutConnectionsTo(std::uint16_t port) {
+// follows wakes whatever here waits on the socket, which then sees the reset. The descriptors stay with their owners;
+// those cut are given, sorted. A socket that is still waiting for the server's answer to connect has no peer yet, and
+// is left alone.
+std::vector<int> CutConnectionsTo(std::uint16_t port) {
   std::vector<int> descriptors;
   std::error_code error;
   for (std::filesystem::directory_iterator each("/proc/self/fd", error), end; !error && each != end;
        each.increment(error)) {
     if (const auto number = Text::Parse(each->path().filename().string())) descriptors.push_back(*number);
   }
-  int cut = 0;
+  std::vector<int> cut;
   for (const int descriptor : descriptors) {
     int type = 0;
     socklen_t size = sizeof type;
@@ -53,8 +55,9 @@ int CutConnectionsTo(std::uint16_t port) {
     const sockaddr none{.sa_family = AF_UNSPEC};
     connect(descriptor, &none, sizeof none);
     shutdown(descriptor, SHUT_RDWR);
-    ++cut;
+    cut.push_back(descriptor);
   }
+  std::ranges::sort(cut);
   return cut;
 }
 
@@ -69,6 +72,7 @@ Worker::Worker(const CommandLine& line) : run_id_(RandomHex()) {
   for (int match = worker; match < matches; match += clients) matches_.push_back(match);
   unruly_matches_ = matches * line.Number("--unruly", 0, 0, 100) / 100;
   if (line.Has("--blink")) blink_ = line.Number("--blink", 0, 0, line.Number("--seconds", 60, 1, 3600) - 1);
+  if (line.Has("--blink-opening")) blink_opening_ = line.Number("--blink-opening", 0, 0, kMostOpeningSecond);
 }
 
 Task<> Worker::Run() {
@@ -142,6 +146,7 @@ Task<bool> Worker::Expect(std::string_view word) {
 Task<> Worker::PlayWave() {
   in_wave_ = true;
   tally_ = Tally();
+  const Routine opening_blink = blink_opening_ ? Start(Blink(*blink_opening_)) : Routine();
   co_await ForEach(static_cast<int>(matches_.size()), [&](int i) {
     const bool unruly = matches_[i] < unruly_matches_;
     return tables_.emplace_back(accounts_[2 * i], accounts_[2 * i + 1], tally_, unruly).Open();
@@ -153,6 +158,7 @@ Task<> Worker::PlayWave() {
   const Routine blink = blink_ ? Start(Blink(*blink_)) : Routine();
   if (!co_await Expect(Word::kStop)) co_return;
   blink.Stop();
+  opening_blink.Stop();
   for (Table& table : tables_) table.Resign();
   co_await WaitSeconds(kResignSeconds);
 
@@ -161,12 +167,12 @@ Task<> Worker::PlayWave() {
   tables_.clear();
 }
 
-// The tables first, while they can still tell which of their players are connected.
+// The tables hear of it in the same frame, while each socket cut is still its player's.
 Task<> Worker::Blink(double seconds) {
   co_await WaitSeconds(seconds);
-  for (Table& table : tables_) tally_.cut_by_blink += table.Blink();
-  const int cut = CutConnectionsTo(NetworkData::Get().port);
-  fmt::print(stderr, "dravik-load: a blink cut {} connections\n", cut);
+  const std::vector<int> cut = CutConnectionsTo(NetworkData::Get().port);
+  for (Table& table : tables_) tally_.cut_by_blink += table.Blink(cut);
+  fmt::print(stderr, "dravik-load: a blink cut {} connections\n", cut.size());
 }
 
 }  // namespace DravikEngine::Load

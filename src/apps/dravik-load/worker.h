@@ -18,6 +18,9 @@ namespace DravikEngine::Load {
 // server's handshakes, not this tool, set the pace of opening.
 inline constexpr int kAtOnce = 32;
 
+// The latest second of an opening at which a blink may come.
+inline constexpr int kMostOpeningSecond = 3600;
+
 class Worker : public Owner {
  public:
   explicit Worker(const CommandLine& line);
@@ -38,10 +41,11 @@ class Worker : public Owner {
   Task<> PlayWave();
   Task<> Blink(double seconds);
 
-  int at_once_;               // This process's share of kAtOnce.
-  std::vector<int> matches_;  // Of the run, those of this process.
-  int unruly_matches_;        // Those of the run that are unruly: the first ones.
-  std::optional<int> blink_;  // The second of the timed window at which every connection is cut.
+  int at_once_;                       // This process's share of kAtOnce.
+  std::vector<int> matches_;          // Of the run, those of this process.
+  int unruly_matches_;                // Those of the run that are unruly: the first ones.
+  std::optional<int> blink_;          // The second of the timed window at which every connection is cut.
+  std::optional<int> blink_opening_;  // And of each wave's opening.
   const std::string run_id_;
   std::vector<Bot::Identity> accounts_;  // Two for each of its matches, in their order.
   LineReader input_{0};

@@ -16,9 +16,13 @@ double Percentile(const std::vector<double>& sorted, double share) {
 double Tenths(double value) { return std::round(value * 10) / 10; }
 
 void Tally::BeginWindow(Clock::time_point now) {
-  const int lost = matches_lost;
-  *this = Tally();
-  matches_lost = lost;
+  const Tally opening = *this;
+  *this = Tally{.matches_lost = opening.matches_lost,
+                .drop_outs = opening.drop_outs,
+                .cut_off = opening.cut_off,
+                .seats_regained = opening.seats_regained,
+                .cut_by_blink = opening.cut_by_blink,
+                .regained_after_blink = opening.regained_after_blink};
   window_began = now;
 }
 

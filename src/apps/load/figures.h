@@ -28,7 +28,8 @@ struct Tally {
   DRAVIK_FIELDS(commands, matches_finished, matches_lost, reply_ms, rubbish, drop_outs, cut_off, seats_regained,
                 cut_by_blink, regained_after_blink)
 
-  // Starts the timed window: all is counted afresh, but a match lost while the tables opened stays lost.
+  // Starts the timed window: what the tables send and finish is counted afresh, but what befell their connections and
+  // matches while they opened stays counted, a match lost as a connection cut and a seat regained.
   void BeginWindow(Clock::time_point now);
 
   // Only a reply to a command of the window counts: one sent before it would be a reply without its command.

@@ -83,33 +83,40 @@ Table::Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tal
   }
 }
 
+// A player whose first connection is refused or cut comes back as one who lost it later in the opening does.
 Task<> Table::Open() {
   for (WireClient& client : clients_) client.Connect();
   co_await WaitUntil([this] { return std::ranges::none_of(clients_, &WireClient::IsConnecting); });
-  if (!AreConnected()) co_return Lose("no connection: " + clients_[clients_[0].IsConnected()].Error());
   if (co_await StartMatch()) Start(Play());
 }
 
-// A player who comes back while it opens joins it again, and both send their settings again: the server keeps those
-// that it had.
+// A player who is away while it opens, whether he had joined it yet or not, comes back and joins it, and both send
+// their settings again: the server keeps those that it had.
 Task<bool> Table::StartMatch() {
   game_uid_ = "load" + GameTool::GenerateRandomID(12, 15);
   started_ = false;
-  for (WireClient& client : clients_) client.Join(game_uid_);
-  for (;;) {
+  opening_ = true;
+  for (WireClient& client : clients_) {
+    if (client.IsConnected()) client.Join(game_uid_);
+  }
+  while (co_await ComeBack()) {
     co_await Within(kPatienceSeconds, [this] { return AreSeated() || !AreConnected(); });
     if (AreConnected() && AreSeated()) {
       for (WireClient& client : clients_)
         client.SendSettings(UserDeckData(*Random::Pick(GameplayData::Get()->starter_decks)));
       co_await Within(kPatienceSeconds, [this] { return HasStarted() || !AreConnected(); });
-      if (HasStarted()) co_return started_ = true;
+      if (HasStarted()) {
+        started_ = true;
+        break;
+      }
     }
     if (AreConnected()) {
       Lose("it did not start");
-      co_return false;
+      break;
     }
-    if (!co_await ComeBack()) co_return false;
   }
+  opening_ = false;
+  co_return started_;
 }
 
 Task<> Table::Play() {
@@ -163,43 +170,40 @@ void Table::Misbehave() {
   client.Disconnect();
 }
 
-// Ends with both players connected and seated, or with the match lost. Those who are away come back side by side, so
-// that each has all the time that the server gives him. Only an unruly table's players come back from a connection
-// that ended by itself.
+// Ends with both players connected, those who were away seated again, or with the match lost. Each player comes back
+// from the moment that he is away, also while the other is still on his way back, so that each has all the time that
+// the server gives him. Only an unruly table's players come back from a connection that ended by itself, but for
+// those of a match that opens.
 Task<bool> Table::ComeBack() {
-  while (!AreConnected()) {
-    const double give_up_at = Time::Now() + SecondsToComeBack();
-    const auto is_away = [this](std::size_t i) { return !clients_[i].IsConnected() && !clients_[i].IsConnecting(); };
+  std::array<Routine, 2> rejoins;
+  std::array<std::optional<std::string>, 2> failed;
+  const auto lose = [&](std::string_view why) {
+    for (const Routine& rejoin : rejoins) rejoin.Stop();
+    Lose(why);
+    return false;
+  };
+  for (;;) {
     for (std::size_t i = 0; i < clients_.size(); ++i) {
-      if (is_away(i) && away_[i] == Away::Unknown && !unruly_) {
-        Lose("a connection was dropped");
-        co_return false;
-      }
-    }
-    std::array<std::optional<std::string>, 2> failed;
-    std::vector<Routine> rejoins;
-    for (std::size_t i = 0; i < clients_.size(); ++i) {
-      if (!is_away(i)) continue;
       WireClient& client = clients_[i];
+      if (rejoins[i].IsRunning() || client.IsConnected() || client.IsConnecting()) continue;
+      if (away_[i] == Away::Unknown && !unruly_ && !opening_) co_return lose("a connection was dropped");
       if (away_[i] == Away::Unknown) ++tally_.cut_off;
       if (asker_ == &client) asker_ = nullptr;
-      rejoins.push_back(Start([this, &failed, &client, i, give_up_at]() -> Task<> {
+      rejoins[i] = Start([this, &failed, &client, i, give_up_at = Time::Now() + SecondsToComeBack()]() -> Task<> {
+        // One who was not seated yet has just seen a try fail.
+        if (!client.Seat()) co_await WaitSeconds(kRejoinPauseSeconds);
         failed[i] = co_await Rejoin(client, give_up_at);
         if (failed[i]) co_return;
         ++tally_.seats_regained;
         if (std::exchange(away_[i], Away::Unknown) == Away::Blinked) ++tally_.regained_after_blink;
-      }));
+      });
     }
-    // One that is still connecting is waited for in the next round.
-    if (rejoins.empty()) co_await NextFrame();
-    co_await WaitUntil([&] { return std::ranges::none_of(rejoins, &Routine::IsRunning); });
     for (const std::optional<std::string>& why : failed) {
-      if (!why) continue;
-      Lose(*why);
-      co_return false;
+      if (why) co_return lose(*why);
     }
+    if (AreConnected() && std::ranges::none_of(rejoins, &Routine::IsRunning)) co_return true;
+    co_await NextFrame();
   }
-  co_return true;
 }
 
 // Never a command that could be carried out, which would change the match behind the table's back.
@@ -262,10 +266,12 @@ void Table::Resign() {
   clients_[0].Command(GameAction::Resign);
 }
 
-int Table::Blink() {
+// A socket that had not yet reached the server is not among them: it goes on connecting.
+int Table::Blink(const std::vector<int>& cut_sockets) {
   int cut = 0;
   for (std::size_t i = 0; i < clients_.size(); ++i) {
-    if (!clients_[i].IsConnected() && !clients_[i].IsConnecting()) continue;
+    const std::optional<int> socket = clients_[i].Socket();
+    if (!socket || !std::ranges::binary_search(cut_sockets, *socket)) continue;
     away_[i] = Away::Blinked;
     ++cut;
   }

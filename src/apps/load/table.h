@@ -1,7 +1,7 @@
 // Table: two players who play one match after another on the server, at a fixed pace, and time its replies.
 // An unruly table's players also drop out and come back, and send messages that the server must put up with. A player
 // whose connection is lost comes back as the game does, trying again after a pause for as long as his match can be
-// saved.
+// saved: at an unruly table always, and at any table while its match opens.
 #pragma once
 
 #include <array>
@@ -29,9 +29,9 @@ class Table : public Owner {
   // Stops playing. The connections end with the table.
   void Resign();
 
-  // For a blink of all the connections of this process, which it cuts itself: the players whose connection it cuts
-  // come back, even at a table that is not unruly. Gives how many they are.
-  int Blink();
+  // For a blink of all the connections of this process, which it has just cut itself, in this frame: the players whose
+  // socket is among those cut, sorted, come back, even at a table that is not unruly. Gives how many they are.
+  int Blink(const std::vector<int>& cut_sockets);
 
  private:
   // Why a player's connection ended, where the table knows.
@@ -56,6 +56,7 @@ class Table : public Owner {
   const bool unruly_;
   std::string game_uid_;
   bool started_ = false;                    // The match of game_uid_.
+  bool opening_ = false;                    // That match, until it has started.
   const Bot::WireClient* asker_ = nullptr;  // Whose command awaits its first reply.
   bool asked_when_idle_ = false;
   Clock::time_point asked_at_;

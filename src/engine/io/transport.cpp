@@ -167,6 +167,11 @@ class Link : public QObject {
   }
   bool IsApproved() const { return approved_; }
 
+  std::optional<int> Descriptor() const {
+    if (!socket_ || socket_->socketDescriptor() < 0) return std::nullopt;
+    return static_cast<int>(socket_->socketDescriptor());
+  }
+
   void Send(const QByteArray& message) {
     if (ended_) return;
     web_->sendBinaryMessage(message);
@@ -503,6 +508,8 @@ class Transport::ClientSession : public Session {
     if (id && target == kServerId) link_->Send(message);
   }
 
+  std::optional<int> Descriptor() const { return link_ ? link_->Descriptor() : std::nullopt; }
+
   static inline int dialling_count = 0;
 
   const Security security;
@@ -586,6 +593,8 @@ std::uint16_t Transport::ListeningPort() const { return server_ ? server_->Port(
 std::optional<std::string> Transport::BoundedAddress(ClientId client) const {
   return server_ ? server_->BoundedAddress(client) : std::nullopt;
 }
+
+std::optional<int> Transport::ClientSocket() const { return client_ ? client_->Descriptor() : std::nullopt; }
 
 int Transport::CountOpenConnections() { return Link::alive + FrontDoor::CountWaitingEverywhere(); }
 double Transport::LocalTime() const { return Running() ? Time::Now() - Running()->started_at : 0; }

@@ -109,6 +109,10 @@ class Transport {
   // On a client, the code of Farewell that its server gave as it closed the connection; 0 for none.
   std::uint16_t CloseCode() const { return close_code_; }
 
+  // On a client, the descriptor of its socket from the moment that it has one until the connection ends, however far
+  // the connection has come.
+  std::optional<int> ClientSocket() const;
+
   // Decides on each new connection. Without it, all are approved.
   std::function<bool(ClientId, ByteView)> approve;
 

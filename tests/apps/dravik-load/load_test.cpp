@@ -47,9 +47,13 @@ TEST(LoadFigures, OnlyRepliesToTheWindowsOwnCommandsAreTimed) {
   const Clock::time_point began = Clock::now();
   tally.commands = 3;
   tally.matches_lost = 1;
+  tally.cut_by_blink = 2;
+  tally.regained_after_blink = 2;
   tally.NoteReply(began - 2s, began);
   tally.BeginWindow(began);
-  EXPECT_EQ(std::tuple(tally.commands, tally.matches_lost, tally.reply_ms.size()), std::tuple(0, 1, 0u));
+  EXPECT_EQ(std::tuple(tally.commands, tally.reply_ms.size()), std::tuple(0, 0u));
+  // What befell the connections and the matches as they opened stays counted.
+  EXPECT_EQ(std::tuple(tally.matches_lost, tally.cut_by_blink, tally.regained_after_blink), std::tuple(1, 2, 2));
 
   tally.NoteReply(began - 1ms, began + 5ms);  // Asked before the window: a reply without its command.
   tally.NoteReply(began + 1ms, began + 8ms);
@@ -141,6 +145,21 @@ TEST_F(LoadRun, AfterABlinkOfEveryConnectionEveryPlayerComesBackAndNoMatchIsLost
   EXPECT_EQ(wave["cut_by_blink"].AsInteger(), 8);
   EXPECT_EQ(wave["regained_after_blink"].AsInteger(), 8);
   EXPECT_GE(wave["seats_regained"].AsInteger(), 8);
+}
+
+// The server stands still until the blink, so that it finds every player still connecting, before his join.
+TEST_F(LoadRun, AfterABlinkOfEveryConnectionWhileTheMatchesOpenEveryTableOpensItsMatchAndPlays) {
+  const int server = std::stoi(ReadWholeFile(home / "server.pid"));
+  ASSERT_EQ(kill(server, SIGSTOP), 0);
+  const auto load = StartLoad(4, 2, 8, {"--blink-opening", "1"});
+  for (int worker = 0; worker < 2; ++worker) ASSERT_TRUE(load->WaitForLine("a blink cut 4 connections", 200));
+  ASSERT_EQ(kill(server, SIGCONT), 0);
+  ASSERT_EQ(load->Wait(200), 0);
+  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
+  ExpectWholeWave(wave, 2);
+  EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
+  EXPECT_EQ(wave["cut_by_blink"].AsInteger(), 8);
+  EXPECT_EQ(wave["regained_after_blink"].AsInteger(), 8);
 }
 
 TEST_F(LoadRun, AMatchLostFailsTheRun) {
