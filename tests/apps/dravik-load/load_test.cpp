@@ -106,6 +106,16 @@ class LoadRun : public IoTest {
     EXPECT_EQ(wave["clients"].Items().size(), static_cast<std::size_t>(clients));
   }
 
+  // Of a run of two processes, whose blinks cut `cut` connections in all: none lost, and every seat regained.
+  static void ExpectEveryoneCutBack(const ChildProcess& load, int cut) {
+    const JsonValue wave = ReportOf(load)["waves"].Items().at(0);
+    ExpectWholeWave(wave, 2);
+    EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
+    EXPECT_EQ(wave["cut_by_blink"].AsInteger(), cut);
+    EXPECT_EQ(wave["regained_after_blink"].AsInteger(), cut);
+    EXPECT_GE(wave["seats_regained"].AsInteger(), cut);
+  }
+
   const std::filesystem::path home = temp.path() / "home";
   std::unique_ptr<ChildProcess> servers;
 };
@@ -139,12 +149,7 @@ TEST_F(LoadRun, ARunCutShortFailsAndReportsWhatItHadMeasured) {
 TEST_F(LoadRun, AfterABlinkOfEveryConnectionEveryPlayerComesBackAndNoMatchIsLost) {
   const auto load = StartLoad(4, 2, 12, {"--blink", "3"});
   ASSERT_EQ(load->Wait(200), 0);
-  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
-  ExpectWholeWave(wave, 2);
-  EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
-  EXPECT_EQ(wave["cut_by_blink"].AsInteger(), 8);
-  EXPECT_EQ(wave["regained_after_blink"].AsInteger(), 8);
-  EXPECT_GE(wave["seats_regained"].AsInteger(), 8);
+  ExpectEveryoneCutBack(*load, 8);
 }
 
 // The server stands still until the blink, so that it finds every player still connecting, before his join.
@@ -155,11 +160,7 @@ TEST_F(LoadRun, AfterABlinkOfEveryConnectionWhileTheMatchesOpenEveryTableOpensIt
   for (int worker = 0; worker < 2; ++worker) ASSERT_TRUE(load->WaitForLine("a blink cut 4 connections", 200));
   ASSERT_EQ(kill(server, SIGCONT), 0);
   ASSERT_EQ(load->Wait(200), 0);
-  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
-  ExpectWholeWave(wave, 2);
-  EXPECT_EQ(wave["matches_lost"].AsInteger(), 0);
-  EXPECT_EQ(wave["cut_by_blink"].AsInteger(), 8);
-  EXPECT_EQ(wave["regained_after_blink"].AsInteger(), 8);
+  ExpectEveryoneCutBack(*load, 8);
 }
 
 TEST_F(LoadRun, AMatchLostFailsTheRun) {
