@@ -201,6 +201,18 @@ class HostileClients : public IoTest {
     return Eventually([&] { return second.Count(GameAction::GameStart) == 1; });
   }
 
+  // A newer connection of the account of `older`, which joins `match` to play in its first seat or to watch: once it is
+  // answered, `older` is to have been closed with code 4001 and `told`.
+  TestClient& TakeOver(TestClient& older, const std::string& match, bool observer, const std::string& told) {
+    TestClient& newer = Connect(older.identity.username);
+    newer.Join(match, 2, observer);
+    EXPECT_TRUE(Eventually([&] { return newer.Seat().has_value() && !older.IsConnected(); }));
+    EXPECT_EQ(newer.Seat(), observer ? -1 : 0);
+    EXPECT_EQ(older.CloseCode(), kTakenOverCloseCode);
+    EXPECT_EQ(older.Error(), told);
+    return newer;
+  }
+
   // Each in his seat, in order, before either has sent his deck.
   [[nodiscard]] bool SeatBoth(TestClient& first, TestClient& second, const std::string& match) {
     for (TestClient* player : {&first, &second}) {
@@ -409,12 +421,9 @@ TEST_F(OneAddress, AWindowThatWatchesLeavesTheSeatedGameHearingAndPlaying) {
   ASSERT_TRUE(bob.Match());
   EXPECT_TRUE(bob.Match()->GetPlayer(0)->connected);
 
-  TestClient& newer = Connect("eve");
-  newer.Join("duel", 2, true);
-  ASSERT_TRUE(Eventually([&] { return newer.Seat() == -1 && !window.IsConnected(); }));
-  EXPECT_EQ(window.CloseCode(), kTakenOverCloseCode);
-  EXPECT_EQ(window.Error(),
-            "Another window of your account now watches this match, so this one has stopped watching it.");
+  TestClient& newer =
+      TakeOver(window, "duel", true,
+               "Another window of your account now watches this match, so this one has stopped watching it.");
   EXPECT_TRUE(eve.IsConnected());
   EXPECT_TRUE(AreTalking(eve, bob));
   EXPECT_TRUE(AreTalking(bob, newer));
@@ -422,12 +431,8 @@ TEST_F(OneAddress, AWindowThatWatchesLeavesTheSeatedGameHearingAndPlaying) {
   TestClient& cid = Connect("cid");
   cid.Join("elsewhere");
   ASSERT_TRUE(Eventually([&] { return cid.Seat() == 0; }));
-  TestClient& newest = Connect("eve");
-  newest.Join("elsewhere", 2, true);
-  ASSERT_TRUE(Eventually([&] { return newest.Seat() == -1 && !newer.IsConnected(); }));
-  EXPECT_EQ(newer.CloseCode(), kTakenOverCloseCode);
-  EXPECT_EQ(newer.Error(),
-            "Another window of your account now watches another match, so this one has stopped watching this one.");
+  TakeOver(newer, "elsewhere", true,
+           "Another window of your account now watches another match, so this one has stopped watching this one.");
   EXPECT_TRUE(AreTalking(eve, bob));
 }
 
@@ -458,11 +463,7 @@ TEST_F(OneAddress, AnOlderWindowIsToldWhatBecameOfItsMatch) {
     TestClient& bob = Connect(fmt::format("bob-{}", i++));
     ASSERT_TRUE(each.started ? StartDuel(older, bob, match) : SeatBoth(older, bob, match));
 
-    TestClient& newer = Connect(eve);
-    newer.Join(each.same_match ? match : match + "-elsewhere");
-    ASSERT_TRUE(Eventually([&] { return newer.Seat() == 0 && !older.IsConnected(); }));
-    EXPECT_EQ(older.CloseCode(), kTakenOverCloseCode);
-    EXPECT_EQ(older.Error(), each.told);
+    TestClient& newer = TakeOver(older, each.same_match ? match : match + "-elsewhere", false, each.told);
 
     const auto seat_shows_connected = [&] { return bob.Match() && bob.Match()->GetPlayer(0)->connected; };
     switch (each.then) {
@@ -505,11 +506,8 @@ TEST_F(OneAddress, ASeatedConnectionThatAsksToWatchItsOwnMatchPlaysOn) {
   EXPECT_TRUE(AreTalking(eve, bob));
   EXPECT_TRUE(AreTalking(bob, eve));
 
-  TestClient& newer = Connect("eve");
-  newer.Join("duel");
-  ASSERT_TRUE(Eventually([&] { return newer.Seat() == 0 && !eve.IsConnected(); }));
-  EXPECT_EQ(eve.CloseCode(), kTakenOverCloseCode);
-  EXPECT_EQ(eve.Error(), "Another window of your account now plays this match, so this one has left it.");
+  TestClient& newer =
+      TakeOver(eve, "duel", false, "Another window of your account now plays this match, so this one has left it.");
   EXPECT_TRUE(AreTalking(newer, bob));
   EXPECT_TRUE(AreTalking(bob, newer));
 }
