@@ -5,8 +5,11 @@
 
 namespace DravikEngine {
 
-// The close code with which a dedicated server ends a connection whose seat, or whose watch of a match, a newer
-// "connect" of the same account has taken over. The game does not come back on such a connection's behalf.
+// The close code with which a dedicated server ends an account's older connection once a newer "connect" of the
+// account asks to play, or to watch, as the older one did: in the same match or in another, since an account has one
+// connection that plays and one that watches. Its sentence depends on what the newer one does and on what the older
+// one's match then comes to (docs/servers.md, "An account's connections"). The game does not come back on such a
+// connection's behalf.
 inline constexpr std::uint16_t kTakenOverCloseCode = 4001;
 
 struct ConnectionData {

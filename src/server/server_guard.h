@@ -40,8 +40,9 @@ class ServerGuard {
   // Matches waiting for their players that one address may have opened.
   int waiting_matches_per_address = std::numeric_limits<int>::max();
 
-  // A user's oldest connection was closed for a newer one beyond kMaxConnectionsPerUser. Into the log at most once in
-  // kRefusalLogSeconds, with the count.
+  // A user's oldest connection that holds no seat was closed, with no code, for a newer one beyond
+  // kMaxConnectionsPerUser: a seated one stays open (docs/servers.md, "An account's connections"). Into the log at
+  // most once in kRefusalLogSeconds, with the count.
   void Crowded(const std::string& user_id, ClientId closed, double now);
 
   // Whether a join may send the whole match to everyone in it.

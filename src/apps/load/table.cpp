@@ -183,6 +183,11 @@ Task<bool> Table::ComeBack() {
     return false;
   };
   for (;;) {
+    // Before anyone is sent back again: a rejoin that failed had all the time that there was, and its player was
+    // counted away already.
+    for (const std::optional<std::string>& why : failed) {
+      if (why) co_return lose(*why);
+    }
     for (std::size_t i = 0; i < clients_.size(); ++i) {
       WireClient& client = clients_[i];
       if (rejoins[i].IsRunning() || client.IsConnected() || client.IsConnecting()) continue;
@@ -197,9 +202,6 @@ Task<bool> Table::ComeBack() {
         ++tally_.seats_regained;
         if (std::exchange(away_[i], Away::Unknown) == Away::Blinked) ++tally_.regained_after_blink;
       });
-    }
-    for (const std::optional<std::string>& why : failed) {
-      if (why) co_return lose(*why);
     }
     if (AreConnected() && std::ranges::none_of(rejoins, &Routine::IsRunning)) co_return true;
     co_await NextFrame();

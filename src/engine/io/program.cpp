@@ -17,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where the texts of --help begin, after the flags, and the least space between a flag and its text.
+constexpr std::size_t kHelpColumn = 20;
+constexpr std::size_t kHelpGap = 2;
+
 std::vector<Flag> AllFlags(const ProgramInfo& program) {
   std::vector<Flag> flags = program.flags;
   flags.insert(flags.end(),
@@ -28,10 +32,16 @@ std::vector<Flag> AllFlags(const ProgramInfo& program) {
   return flags;
 }
 
+std::string Usage(const Flag& flag) { return flag.value_name.empty() ? flag.name : flag.name + " " + flag.value_name; }
+
+// The texts begin in one column, which a long flag moves right rather than running into its text.
 void PrintHelp(const ProgramInfo& program) {
   const std::string operand = program.operand.empty() ? "" : " [" + program.operand + "]";
   fmt::print("Usage: {} [OPTION]...{}\n{}\n\n", program.name, operand, program.summary);
-  for (const Flag& flag : AllFlags(program)) fmt::print("  {:<20}{}\n", flag.name + " " + flag.value_name, flag.help);
+  const std::vector<Flag> flags = AllFlags(program);
+  std::size_t column = kHelpColumn;
+  for (const Flag& flag : flags) column = std::max(column, Usage(flag).size() + kHelpGap);
+  for (const Flag& flag : flags) fmt::print("  {:<{}}{}\n", Usage(flag), column, flag.help);
 }
 
 // Beside the program, or in a folder above it, as in a build tree.

@@ -163,6 +163,20 @@ TEST_F(LoadRun, AfterABlinkOfEveryConnectionWhileTheMatchesOpenEveryTableOpensIt
   ExpectEveryoneCutBack(*load, 8);
 }
 
+// The server stands still throughout, so that no player is ever let in: each one comes back for as long as his seat
+// could be kept, and then gives up for good. However often he tried, his connection is counted cut once, and his
+// table's match lost once.
+TEST_F(LoadRun, APlayerWhoCannotComeBackIsCountedCutOnceAndHisMatchLostOnce) {
+  const int server = std::stoi(ReadWholeFile(home / "server.pid"));
+  ASSERT_EQ(kill(server, SIGSTOP), 0);
+  const auto load = StartLoad(2, 1, 1);
+  ASSERT_EQ(load->Wait(200), 1);
+  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
+  EXPECT_EQ(std::tuple(wave["cut_off"].AsInteger(), wave["matches_lost"].AsInteger(),
+                       wave["seats_regained"].AsInteger(), wave["matches_finished"].AsInteger()),
+            std::tuple(4, 2, 0, 0));
+}
+
 TEST_F(LoadRun, AMatchLostFailsTheRun) {
   const auto load = StartLoad(2, 2, 40);  // Long enough for the unruly table to give up coming back.
   ASSERT_TRUE(load->WaitForLine("measuring", 200));
