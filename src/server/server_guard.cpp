@@ -114,11 +114,11 @@ void ServerGuard::Crowded(const std::string& user_id, ClientId closed, double no
   if (crowded_logged_at_ && now - *crowded_logged_at_ < kRefusalLogSeconds) return;
   if (crowded_logged_at_) {
     Log::Warning(
-        "Closed the oldest connection of a user with more than {} {} times in {:.0f} s, the latest client {} "
+        "Closed the oldest seatless connection of a user with more than {} {} times in {:.0f} s, the latest client {} "
         "of user {}",
         kMaxConnectionsPerUser, crowded_since_logged_, now - *crowded_logged_at_, closed, user_id);
   } else {
-    Log::Warning("User {} has more than {} connections: the oldest, client {}, is closed", user_id,
+    Log::Warning("User {} has more than {} connections: the oldest without a seat, client {}, is closed", user_id,
                  kMaxConnectionsPerUser, closed);
   }
   crowded_logged_at_ = now;
