@@ -174,15 +174,42 @@ int GameServer::CountConnectedClients() const {
   return static_cast<int>(std::ranges::count_if(game_data->players, &Player::IsConnected));
 }
 
-GameServer::Departure GameServer::WithoutSeatOf(const std::string& user_id) {
+GameServer::Departure GameServer::WithoutSeatOf(const std::string& user_id, const GraceLeft& grace_left) {
   using enum Departure::Outcome;
   Touch();  // A match that sleeps has not yet counted the time of an absence.
   if (HasGameEnded()) return {AfterTheEnd};
   if (!HasGameStarted()) return {BeforeTheStart};
-  const int others = CountConnectedClients() - (IsConnectedPlayer(user_id) ? 1 : 0);
+
+  // The others whose seats show connected: those who are here, and the grace left to each whose connection is lost.
+  int here = 0;
+  std::vector<float> graces;
+  for (std::size_t seat = 0; seat < players.size(); ++seat) {
+    const Player* player = game_data->GetPlayer(static_cast<int>(seat));
+    if (players[seat]->user_id == user_id || !player || !player->IsConnected()) continue;
+    if (const std::optional<float> grace = grace_left(players[seat]->client_id)) {
+      graces.push_back(*grace);
+    } else {
+      ++here;
+    }
+  }
+  const int others = here + static_cast<int>(graces.size());
   if (others == 0) return {NobodyLeft};
-  if (others > 1 || !is_dedicated_server) return {OthersPlayOn};
-  return {OpponentWins, std::max(1, static_cast<int>(std::ceil(win_expire_time - win_expiration)))};
+  if (!is_dedicated_server || here > 1 || (here == 1 && !graces.empty())) return {OthersPlayOn};
+
+  const auto whole = [](float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds))); };
+  const float to_win = win_expire_time - win_expiration;
+  if (here == 1) return {OpponentWins, whole(to_win)};
+
+  // Nobody else is here. If nobody comes back, one seat is left connected once all graces but the longest are over,
+  // and its player wins if his own grace outlasts the count; otherwise the match is dropped once his grace is over
+  // and it has been empty for what is left of its expiry.
+  std::ranges::sort(graces);
+  const float alone_from = graces.size() > 1 ? graces[graces.size() - 2] : 0;
+  const float last = graces.back();
+  if (to_win <= last - alone_from)
+    return graces.size() > 1 ? Departure{OthersPlayOn} : Departure{OpponentWins, whole(to_win)};
+  const int dropped_in = whole(last + game_expire_time - expiration);
+  return {graces.size() > 1 ? OthersMustBeBack : OpponentWinsIfBack, dropped_in};
 }
 
 }  // namespace DravikEngine::Server

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,13 +91,24 @@ class GameServer : public Owner {
   int CountPlayers() const { return static_cast<int>(players.size()); }
   int CountConnectedClients() const;
 
-  // What the match comes to, as the rules have it now, once the user's seat shows empty.
+  // What the match comes to, as the rules have it now, once the user's seat shows empty. A seat whose connection is
+  // lost still shows connected for its grace time, and so it counts for the rules, but its player may never come back:
+  // `grace_left` gives what is left of a lost connection's grace, and nothing for one that is here.
   struct Departure {
-    enum class Outcome { AfterTheEnd, BeforeTheStart, NobodyLeft, OthersPlayOn, OpponentWins };
+    enum class Outcome {
+      AfterTheEnd,
+      BeforeTheStart,
+      NobodyLeft,
+      OthersPlayOn,
+      OpponentWins,        // In `seconds`, whether or not he is here: earlier absences count.
+      OpponentWinsIfBack,  // His connection is lost: he wins if he is back within `seconds`, else it is dropped.
+      OthersMustBeBack,    // All the others' connections are lost: it is dropped unless one is back within `seconds`.
+    };
     Outcome outcome = Outcome::AfterTheEnd;
-    int seconds = 0;  // Until the opponent wins: earlier absences count.
+    int seconds = 0;
   };
-  Departure WithoutSeatOf(const std::string& user_id);
+  using GraceLeft = std::function<std::optional<float>(ClientId)>;
+  Departure WithoutSeatOf(const std::string& user_id, const GraceLeft& grace_left);
 
   // Whoever takes the state may change it, so the match is woken first.
   Game& GetGameData() {

@@ -36,10 +36,16 @@ constexpr std::string_view kWatchesElsewhere =
     "Another window of your account now watches another match, so this one has stopped watching this one.";
 constexpr std::string_view kPlaysElsewhere = "Another window of your account now plays another match, so this one ";
 
+// A grace time that a server sets to hours would leave no room for its count.
+std::string WithinFarewell(std::string sentence, std::string without_count) {
+  return sentence.size() <= kMostFarewellBytes ? sentence : without_count;
+}
+
 // For a connection whose seat is given up, what that means for its match.
-std::string GivenUp(GameServer* game, const std::string& user_id) {
+std::string GivenUp(GameServer* game, const std::string& user_id, const GameServer::GraceLeft& grace_left) {
   using enum GameServer::Departure::Outcome;
-  const GameServer::Departure departure = game ? game->WithoutSeatOf(user_id) : GameServer::Departure{AfterTheEnd};
+  const GameServer::Departure departure =
+      game ? game->WithoutSeatOf(user_id, grace_left) : GameServer::Departure{AfterTheEnd};
   switch (departure.outcome) {
     case AfterTheEnd: return fmt::format("{}has left this match, which had ended.", kPlaysElsewhere);
     case BeforeTheStart: return fmt::format("{}gave up its seat; this match will not start.", kPlaysElsewhere);
@@ -47,6 +53,14 @@ std::string GivenUp(GameServer* game, const std::string& user_id) {
     case OthersPlayOn: return fmt::format("{}gave up its seat; the other players play on.", kPlaysElsewhere);
     case OpponentWins:
       return fmt::format("{}gave up its seat; your opponent wins in {} s.", kPlaysElsewhere, departure.seconds);
+    case OpponentWinsIfBack:
+      return WithinFarewell(
+          fmt::format("{}gave up its seat; your opponent wins if back in {} s.", kPlaysElsewhere, departure.seconds),
+          fmt::format("{}gave up its seat; your opponent wins if back in time.", kPlaysElsewhere));
+    case OthersMustBeBack:
+      return WithinFarewell(
+          fmt::format("{}gave up its seat; the others must be back in {} s.", kPlaysElsewhere, departure.seconds),
+          fmt::format("{}gave up its seat; the others must be back in time.", kPlaysElsewhere));
   }
   return {};
 }
@@ -382,7 +396,9 @@ Farewell ServerManager::TakenOver(ClientId replaced, const MsgPlayerConnect& msg
   if (msg.observer) {
     why = here ? kWatchesHere : kWatchesElsewhere;
   } else {
-    why = here ? std::string(kPlaysHere) : GivenUp(older ? GetGame(older->game_uid) : nullptr, msg.user_id);
+    why = here ? std::string(kPlaysHere)
+               : GivenUp(older ? GetGame(older->game_uid) : nullptr, msg.user_id,
+                         [this](ClientId each) { return UserDatalist->GraceLeft(each); });
   }
   assert(why.size() <= kMostFarewellBytes);
   return {kTakenOverCloseCode, std::move(why)};

@@ -38,6 +38,12 @@ bool UserStateClass::IsPresent(ClientId client_id) const {
   return entry != UserList.end() && !entry->Isdisconnected;
 }
 
+std::optional<float> UserStateClass::GraceLeft(ClientId client_id) const {
+  const auto entry = std::ranges::find(UserList, client_id, &userdata::client_id);
+  if (entry == UserList.end() || !entry->Isdisconnected) return std::nullopt;
+  return std::max(0.0f, _maxTimeToRemoveDisconnectedUser - entry->disconnectTime);
+}
+
 std::optional<ClientId> UserStateClass::UpdateData(ClientId client_id, const MsgPlayerConnect& connect) {
   userdata* entry = Find(client_id);
   if (!entry) return std::nullopt;

@@ -35,6 +35,8 @@ class UserStateClass {
   void Remove(ClientId client_id);
   void UserDisconnected(ClientId client_id);
   bool IsPresent(ClientId client_id) const;
+  // For a lost connection, the seconds until its grace time is over; nothing for any other.
+  std::optional<float> GraceLeft(ClientId client_id) const;
 
   // Names the connection's user and match. That user's other connection in the same part, if any, leaves the list and
   // is returned: a user has one connection that plays and one that watches, so that a window which watches his match

@@ -203,14 +203,61 @@ class HostileClients : public IoTest {
 
   // A newer connection of the account of `older`, which joins `match` to play in its first seat or to watch: once it is
   // answered, `older` is to have been closed with code 4001 and `told`.
-  TestClient& TakeOver(TestClient& older, const std::string& match, bool observer, const std::string& told) {
+  TestClient& TakeOver(TestClient& older, const std::string& match, bool observer,
+                       const testing::Matcher<const std::string&>& told) {
     TestClient& newer = Connect(older.identity.username);
     newer.Join(match, 2, observer);
     EXPECT_TRUE(Eventually([&] { return newer.Seat().has_value() && !older.IsConnected(); }));
     EXPECT_EQ(newer.Seat(), observer ? -1 : 0);
     EXPECT_EQ(older.CloseCode(), kTakenOverCloseCode);
-    EXPECT_EQ(older.Error(), told);
+    EXPECT_THAT(older.Error(), told);
     return newer;
+  }
+
+  // Three players of a match that has started, in their seats' order; fewer if that failed.
+  std::vector<TestClient*> StartTrio(const std::string& match) {
+    std::vector<TestClient*> trio;
+    for (const char* name : {"eve", "bob", "cid"}) {
+      TestClient& player = Connect(fmt::format("{}-{}", name, match));
+      player.Join(match, 3);
+      if (!Eventually([&] { return player.Seat().has_value(); })) return trio;
+      trio.push_back(&player);
+    }
+    for (TestClient* player : trio) player->SendSettings(UserDeckData(*DeckData::Get("starter_ember")));
+    if (!Eventually([&] { return trio.back()->Count(GameAction::GameStart) == 1; })) trio.pop_back();
+    return trio;
+  }
+
+  // The player's connection is lost, and the server has seen it go.
+  void CutOff(TestClient& player) {
+    player.Disconnect();
+    ASSERT_TRUE(server->process().WaitForLine("OnClientDisconnected"));
+  }
+
+  // Once the seat of `player` shows empty, or connected again, to `seen_by`.
+  [[nodiscard]] bool SeatShows(TestClient& seen_by, int seat, bool connected) {
+    return Eventually([&] {
+      const Player* player = seen_by.Match() ? seen_by.Match()->GetPlayer(seat) : nullptr;
+      return player && player->connected == connected;
+    });
+  }
+
+  // Whether the server still keeps the match, by its own list.
+  bool Keeps(const std::string& match) {
+    server->process().Signal(SIGUSR1);
+    bool kept = false;
+    for (std::optional<std::string> line;
+         (line = server->process().WaitForLine("")) && line->find("status: ") == line->npos;) {
+      kept = kept || line->find(fmt::format("match {}: ", match)) != line->npos;
+    }
+    return kept;
+  }
+
+  // The winner that the server reported to the account back end, "" for none yet.
+  std::string RecordedWinner(const std::string& match) {
+    const std::vector<std::string> winner =
+        services.Sql(fmt::format("SELECT winner FROM matches WHERE tid = '{}' AND ended != 0", match));
+    return winner.empty() ? "" : winner.front();
   }
 
   // Each in his seat, in order, before either has sent his deck.
@@ -440,28 +487,41 @@ TEST_F(OneAddress, AWindowThatWatchesLeavesTheSeatedGameHearingAndPlaying) {
 // what became of its match, and that is what happens to it.
 TEST_F(OneAddress, AnOlderWindowIsToldWhatBecameOfItsMatch) {
   const std::string elsewhere = "Another window of your account now plays another match, so this one ";
-  enum class Then { PlaysOn, OpponentWins, NeverStarts };
+  enum class Before { Seated, Started, OpponentCutOff, Ended };
+  enum class Then { PlaysOn, OpponentWins, NeverStarts, Over };
   struct Case {
     std::string what;
-    bool started;
+    Before before;
     bool same_match;
     std::string told;
     Then then;
   };
   const Case cases[] = {
-      {"the same match", true, true, "Another window of your account now plays this match, so this one has left it.",
-       Then::PlaysOn},
-      {"another match", true, false, elsewhere + "gave up its seat; your opponent wins in 10 s.", Then::OpponentWins},
-      {"another match, before the start", false, false, elsewhere + "gave up its seat; this match will not start.",
-       Then::NeverStarts},
+      {"the same match", Before::Started, true,
+       "Another window of your account now plays this match, so this one has left it.", Then::PlaysOn},
+      {"another match", Before::Started, false, elsewhere + "gave up its seat; your opponent wins in 10 s.",
+       Then::OpponentWins},
+      // His grace of 15 s outlasts the count of 10 s, so he wins whether or not he comes back.
+      {"another match, while the opponent's connection is lost", Before::OpponentCutOff, false,
+       elsewhere + "gave up its seat; your opponent wins in 10 s.", Then::OpponentWins},
+      {"another match, before the start", Before::Seated, false,
+       elsewhere + "gave up its seat; this match will not start.", Then::NeverStarts},
+      {"another match, after the end", Before::Ended, false, elsewhere + "has left this match, which had ended.",
+       Then::Over},
   };
   for (int i = 0; const Case& each : cases) {
     SCOPED_TRACE(each.what);
     const std::string match = fmt::format("duel-{}", i);
     const std::string eve = fmt::format("eve-{}", i);
+    const std::string bob_name = fmt::format("bob-{}", i++);
     TestClient& older = Connect(eve);
-    TestClient& bob = Connect(fmt::format("bob-{}", i++));
-    ASSERT_TRUE(each.started ? StartDuel(older, bob, match) : SeatBoth(older, bob, match));
+    TestClient& bob = Connect(bob_name);
+    ASSERT_TRUE(each.before == Before::Seated ? SeatBoth(older, bob, match) : StartDuel(older, bob, match));
+    if (each.before == Before::OpponentCutOff) CutOff(bob);
+    if (each.before == Before::Ended) {
+      bob.Command(GameAction::Resign);
+      ASSERT_TRUE(Eventually([&] { return older.Count(GameAction::GameEnd) == 1; }));
+    }
 
     TestClient& newer = TakeOver(older, each.same_match ? match : match + "-elsewhere", false, each.told);
 
@@ -473,17 +533,125 @@ TEST_F(OneAddress, AnOlderWindowIsToldWhatBecameOfItsMatch) {
         EXPECT_TRUE(seat_shows_connected());
         break;
       case Then::OpponentWins:
-        EXPECT_TRUE(Eventually([&] { return bob.Count(GameAction::GameEnd) == 1; }));
-        EXPECT_THAT(bob.Received<MsgPlayer>(GameAction::GameEnd),
-                    testing::ElementsAre(testing::Field(&MsgPlayer::player_id, 1)));
+        EXPECT_TRUE(Eventually([&] { return RecordedWinner(match) == bob_name; }));
+        if (bob.IsConnected()) {
+          EXPECT_THAT(bob.Received<MsgPlayer>(GameAction::GameEnd),
+                      testing::ElementsAre(testing::Field(&MsgPlayer::player_id, 1)));
+        }
         break;
       case Then::NeverStarts:
         EXPECT_TRUE(Eventually([&] { return !seat_shows_connected(); }));
         EXPECT_FALSE(bob.Match()->HasStarted());
         break;
+      case Then::Over: EXPECT_TRUE(Eventually([&] { return RecordedWinner(match) == eve; })); break;
     }
     EXPECT_TRUE(newer.IsConnected());
   }
+}
+
+// In a match of three, the two others play on without the one whose window went to another match.
+TEST_F(OneAddress, TheOthersOfAMatchOfThreePlayOnWithoutAWindowThatWentElsewhere) {
+  const std::vector<TestClient*> trio = StartTrio("trio");
+  ASSERT_EQ(trio.size(), 3);
+  TakeOver(*trio[0], "elsewhere", false,
+           "Another window of your account now plays another match, so this one gave up its seat; the other players "
+           "play on.");
+  TestClient& bob = *trio[1];
+  TestClient& cid = *trio[2];
+  EXPECT_TRUE(SeatShows(bob, 0, false));
+  EXPECT_TRUE(AreTalking(bob, cid));
+  EXPECT_TRUE(AreTalking(cid, bob));
+  EXPECT_FALSE(bob.Match()->HasEnded());
+}
+
+// A lost connection keeps its seat for a grace time that is shorter here than the count of a player alone: whether an
+// opponent who is away wins depends on his coming back, and the older window is told so.
+class ShortGrace : public OneAddress {
+ protected:
+  static constexpr double kGraceSeconds = 3;
+
+  ShortGrace() {
+    server.emplace(services, fmt::format(R"({{"ServerManager": {{"unbounded_addresses": ["127.0.0.1"],
+                                             "MaxTimeToRemoveDisconnectedUser": {}}}}})",
+                                         kGraceSeconds));
+  }
+};
+
+TEST_F(ShortGrace, AnOlderWindowIsToldWhatTheOthersAbsencesMakeOfItsMatch) {
+  const std::string elsewhere =
+      "Another window of your account now plays another match, so this one gave up its seat; ";
+  enum class Bob { IsBack, ComesBack, StaysAway };
+  struct Case {
+    std::string what;
+    std::function<TestClient*(TestClient& eve, TestClient& bob)> before;  // Gives bob's connection if he is back.
+    testing::Matcher<const std::string&> told;
+    Bob then;
+  };
+  const auto cut_off = [&](TestClient&, TestClient& bob) {
+    CutOff(bob);
+    return nullptr;
+  };
+  const auto seat_empty = [&](TestClient& eve, TestClient& bob) {
+    CutOff(bob);
+    EXPECT_TRUE(SeatShows(eve, 1, false));
+    return nullptr;
+  };
+  // Eve is alone for the grace and 3 s more, which the count of 10 s keeps.
+  const auto away_for_long = [&](TestClient& eve, TestClient& bob) {
+    seat_empty(eve, bob);
+    Pause(3);
+    TestClient& back = Connect(bob.identity.username);
+    back.Join(bob.Match()->game_uid);
+    EXPECT_TRUE(SeatShows(eve, 1, true));
+    return &back;
+  };
+  // The grace left, and then the 10 s of an empty match: 12 or 13 s.
+  const auto wins_if_back = testing::MatchesRegex(elsewhere + "your opponent wins if back in 1[23] s\\.");
+  const Case cases[] = {
+      {"his connection is lost, and he comes back", cut_off, wins_if_back, Bob::ComesBack},
+      {"his connection is lost, and he stays away", cut_off, wins_if_back, Bob::StaysAway},
+      {"his seat shows empty", seat_empty, elsewhere + "with nobody left, it is dropped.", Bob::StaysAway},
+      {"he was away for longer than his grace before", away_for_long,
+       testing::MatchesRegex(elsewhere + "your opponent wins in [4-7] s\\."), Bob::IsBack},
+  };
+  for (int i = 0; const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::string match = fmt::format("duel-{}", i);
+    const std::string bob_name = fmt::format("bob-{}", i);
+    TestClient& eve = Connect(fmt::format("eve-{}", i++));
+    TestClient& bob = Connect(bob_name);
+    ASSERT_TRUE(StartDuel(eve, bob, match));
+    TestClient* back = each.before(eve, bob);
+
+    TakeOver(eve, match + "-elsewhere", false, each.told);
+
+    if (each.then == Bob::StaysAway) {
+      EXPECT_TRUE(Eventually([&] { return !Keeps(match); }));
+      EXPECT_EQ(RecordedWinner(match), "");
+      continue;
+    }
+    if (each.then == Bob::ComesBack) {
+      back = &Connect(bob_name);
+      back->Join(match);
+    }
+    EXPECT_TRUE(Eventually([&] { return back->Count(GameAction::GameEnd) == 1; }));
+    EXPECT_THAT(back->Received<MsgPlayer>(GameAction::GameEnd),
+                testing::ElementsAre(testing::Field(&MsgPlayer::player_id, 1)));
+    EXPECT_TRUE(Eventually([&] { return RecordedWinner(match) == bob_name; }));
+  }
+}
+
+// When every other player's connection is lost, the match is theirs if one of them comes back in time.
+TEST_F(ShortGrace, AMatchOfThreeWhoseOthersAreAllAwayIsDroppedUnlessOneComesBack) {
+  const std::vector<TestClient*> trio = StartTrio("trio");
+  ASSERT_EQ(trio.size(), 3);
+  CutOff(*trio[1]);
+  CutOff(*trio[2]);
+  TakeOver(*trio[0], "elsewhere", false,
+           testing::MatchesRegex("Another window of your account now plays another match, so this one gave up its "
+                                 "seat; the others must be back in 1[23] s\\."));
+  EXPECT_TRUE(Eventually([&] { return !Keeps("trio"); }));
+  EXPECT_EQ(RecordedWinner("trio"), "");
 }
 
 // Asking to watch the match that it plays leaves a connection playing, and answered with its seat: the seat is never
