@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/router.h"
+#include "core/users.h"
 
 namespace DravikEngine::Services::Members {
 
@@ -12,7 +13,7 @@ CREATE TABLE IF NOT EXISTS members (
   last_login TEXT NOT NULL DEFAULT '', key TEXT NOT NULL DEFAULT '');
 )";
 
-inline constexpr const char* kToken = "member";
+inline constexpr const char* kToken = Users::kMemberToken;
 inline constexpr std::int64_t kTokenSeconds = 30 * 24 * 60 * 60;
 
 // {id, name, username, email}. An account gets its number when it first comes here.

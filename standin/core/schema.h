@@ -29,6 +29,13 @@ CREATE TABLE IF NOT EXISTS tokens (
   hash TEXT PRIMARY KEY, kind TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users, expires INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS tokens_of_user ON tokens (user_id);
 
+-- The sign-in of each access token: the refresh token that it was issued with. Older files have no row for the access
+-- tokens that they held already.
+CREATE TABLE IF NOT EXISTS access_sign_ins (
+  access_hash TEXT PRIMARY KEY REFERENCES tokens ON DELETE CASCADE,
+  refresh_hash TEXT NOT NULL REFERENCES tokens ON DELETE CASCADE);
+CREATE INDEX IF NOT EXISTS access_of_sign_in ON access_sign_ins (refresh_hash);
+
 CREATE TABLE IF NOT EXISTS user_cards (
   user_id TEXT NOT NULL REFERENCES users, tid TEXT NOT NULL, variant TEXT NOT NULL, quantity INTEGER NOT NULL,
   PRIMARY KEY (user_id, tid, variant));

@@ -108,6 +108,24 @@ void RevokeTokens(Database& db, const std::string& user_id, const char* kind) {
   db.Run("DELETE FROM tokens WHERE user_id = ? AND kind = ?", user_id, kind);
 }
 
+std::string IssueAccessToken(Database& db, const std::string& user_id, const std::string& refresh_token,
+                             std::int64_t seconds) {
+  std::string token = IssueToken(db, user_id, kAccessToken, seconds);
+  db.Run("INSERT INTO access_sign_ins VALUES (?, ?)", Secrets::HashToken(token), Secrets::HashToken(refresh_token));
+  return token;
+}
+
+// An access token from before sign-ins were recorded keeps only itself: its refresh token goes with the others.
+void SignOutEverywhere(Database& db, const std::string& user_id, const std::string& except_access_token) {
+  const std::string kept_access = except_access_token.empty() ? "" : Secrets::HashToken(except_access_token);
+  const Json sign_in = db.Row("SELECT refresh_hash FROM access_sign_ins WHERE access_hash = ?", kept_access);
+  const std::string kept_refresh = sign_in.is_null() ? "" : sign_in.front().get<std::string>();
+  db.Run(
+      "DELETE FROM tokens WHERE user_id = ? AND kind IN (?, ?, ?) AND hash NOT IN (?, ?) "
+      "AND hash NOT IN (SELECT access_hash FROM access_sign_ins WHERE refresh_hash = ?)",
+      user_id, kAccessToken, kRefreshToken, kMemberToken, kept_access, kept_refresh, kept_refresh);
+}
+
 User Authenticate(Database& db, const std::string& token) {
   const auto user = FindByToken(db, token, kAccessToken);
   if (!user) throw Refusal(kUnauthorized, "Please sign in again");

@@ -27,10 +27,20 @@ User SignIn(Database& db, const std::string& name_or_email, const std::string& p
 // A token's kind says what it is good for; a file of endpoints may have kinds of its own.
 inline constexpr const char* kAccessToken = "access";
 inline constexpr const char* kRefreshToken = "refresh";
+// The card services' and the tournament platform's, which share theirs.
+inline constexpr const char* kMemberToken = "member";
 
 std::string IssueToken(Database& db, const std::string& user_id, const char* kind, std::int64_t seconds);
 std::optional<User> FindByToken(Database& db, const std::string& token, const char* kind);
 void RevokeTokens(Database& db, const std::string& user_id, const char* kind);
+
+// An access token belongs to the sign-in whose refresh token it was issued with, at the sign-in or at a refresh.
+std::string IssueAccessToken(Database& db, const std::string& user_id, const std::string& refresh_token,
+                             std::int64_t seconds);
+
+// Refuses from now on every token that the account was signed in with, at every service. With `except_access_token`,
+// the sign-in of that access token goes on: its refresh token and each access token issued with it.
+void SignOutEverywhere(Database& db, const std::string& user_id, const std::string& except_access_token = "");
 
 // The account of an access token, which is noted as online.
 User Authenticate(Database& db, const std::string& token);

@@ -48,8 +48,8 @@ Json SetPassword(Call& call) {
   }
   Users::SetPassword(call.db, call.config, user->id, call.Text("password"));
   call.db.Run("DELETE FROM reset_codes WHERE user_id = ?", user->id);
-  // Whoever knew the old password is signed out.
-  for (const char* kind : {Users::kAccessToken, Users::kRefreshToken}) Users::RevokeTokens(call.db, user->id, kind);
+  // Whoever knew the old password is signed out, here and at the card services and the tournament platform.
+  Users::SignOutEverywhere(call.db, user->id);
   return Json::object();
 }
 

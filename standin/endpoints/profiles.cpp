@@ -41,6 +41,8 @@ Json EditPassword(Call& call) {
     throw Refusal(kForbidden, "That is not your current password");
   }
   Users::SetPassword(call.db, call.config, call.user.id, call.Text("password_new"));
+  // Whoever else knew the old password is signed out at every service; the sign-in that changed it goes on.
+  Users::SignOutEverywhere(call.db, call.user.id, call.Token());
   return Json::object();
 }
 

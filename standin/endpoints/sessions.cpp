@@ -17,7 +17,7 @@ Json Session(Call& call, const User& user, const std::string& refresh_token) {
   return {{"id", user.id},
           {"username", user.username},
           {"refresh_token", refresh_token},
-          {"access_token", Users::IssueToken(call.db, user.id, Users::kAccessToken, call.config.access_seconds)},
+          {"access_token", Users::IssueAccessToken(call.db, user.id, refresh_token, call.config.access_seconds)},
           {"permission_level", user.permission_level},
           {"validation_level", row.front()},
           {"duration", call.config.access_seconds},

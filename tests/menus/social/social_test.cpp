@@ -243,6 +243,10 @@ TEST_F(SocialTest, TheProfileChangesLooksEmailAndPassword) {
   Type("previous_password", ann.password);
   ClickAndWait("editor/confirm");
   EXPECT_FALSE(IsShown("editor"));
+  // The game that changed it stays signed in; the account's other sign-in does not.
+  EXPECT_EQ(services.Get("/accounts/users/ann", ann.token).status, 401);
+  EXPECT_TRUE(loop.Await(Authenticator::Get()->RefreshLogin()));
+  EXPECT_TRUE(loop.Await(Authenticator::Get()->LoadUserData()));
   EXPECT_NO_THROW(services.SignIn("ann", "a new secret"));
   EXPECT_FALSE(log.Contains("a new secret") || log.Contains("new@example.org"));
 }

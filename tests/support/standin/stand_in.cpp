@@ -22,6 +22,11 @@ JsonValue Succeeded(const StandIn::Reply& reply) {
   return reply.json;
 }
 
+StandIn::Reply ReplyOf(const httplib::Result& result) {
+  if (!result) return {};
+  return {result->status, result->body, JsonValue::TryParse(result->body).value_or(JsonValue())};
+}
+
 std::string Credentials(const std::string& email, const std::string& username, const std::string& password) {
   return fmt::format(R"({{"email":{},"username":{},"password":{},"avatar":""}})", JsonValue::Quote(email),
                      JsonValue::Quote(username), JsonValue::Quote(password));
@@ -88,9 +93,14 @@ StandIn::Reply StandIn::Send(const std::string& method, const std::string& path,
   request.body = json;
   request.set_header("Content-Type", "application/json");
   if (!token.empty()) request.set_header("Authorization", token);
-  const httplib::Result result = client.send(request);
-  if (!result) return {};
-  return {result->status, result->body, JsonValue::TryParse(result->body).value_or(JsonValue())};
+  return ReplyOf(client.send(request));
+}
+
+StandIn::Reply StandIn::PostForm(const std::string& path, const Pairs& fields, const Pairs& headers) const {
+  httplib::Client client("127.0.0.1", port_);
+  client.set_read_timeout(kReplyWaitSeconds);
+  return ReplyOf(client.Post(path, httplib::Headers(headers.begin(), headers.end()),
+                             httplib::Params(fields.begin(), fields.end())));
 }
 
 JsonValue StandIn::Record(const Account& account) const {

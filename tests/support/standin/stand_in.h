@@ -59,6 +59,10 @@ class StandIn {
   }
   Reply Send(const std::string& method, const std::string& path, const std::string& json,
              const std::string& token = "") const;
+  // A URL-encoded form of {name, value} fields, which the card services and the tournament platform read as they read
+  // the game's multipart ones.
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  Reply PostForm(const std::string& path, const Pairs& fields, const Pairs& headers = {}) const;
 
   // The account's user record.
   JsonValue Record(const Account& account) const;
