@@ -18,7 +18,13 @@
 namespace DravikEngine::Server {
 namespace {
 
-// Those who still wait ask again within two seconds; the rest are gone.
+// A game asks again every 2 s for as long as its search runs, and says nothing when the search ends, though its
+// connection may stay open. So an entry is offered only while its game goes on asking: for twice that interval after
+// its latest request, which forgives one request that comes late.
+constexpr double kRequestSeconds = 2;
+constexpr double kOfferedSeconds = 2 * kRequestSeconds;
+
+// The whole pool is emptied this often as well; whoever still searches is back with his next request.
 constexpr float kPoolSeconds = 20;
 
 constexpr float kSecondsToWidestWindow = 20;
@@ -64,6 +70,7 @@ void ServerMatchmaker::OnFrame() {
     matchmake_timer = 0;
     matchmaking_players.clear();
   }
+  ForgetWhoStoppedAsking();
 
   ClientCount = static_cast<int>(client_list.size());
   matchmaking_playersCount = static_cast<int>(matchmaking_players.size());
@@ -141,10 +148,9 @@ void ServerMatchmaker::Matchmake(ClientData& client, const MsgMatchmaking& msg) 
   if (msg.players < 1) return;
 
   const int rating = standings_[client.client_id].elo.value_or(msg.elo);
-  const MatchPlayerData requester{msg.user_id, msg.username, msg.group, rating, msg.players};
-  if (std::ranges::count(matchmaking_players, msg.user_id, &MatchPlayerData::user_id) == 0) {
-    matchmaking_players.push_back(requester);
-  }
+  const MatchPlayerData requester{msg.user_id, msg.username, msg.group, rating, msg.players, Time::Now()};
+  ForgetWhoStoppedAsking();
+  EnterPool(requester);
 
   FindCandidates(requester, msg.time);
   const auto candidates = static_cast<int>(valid_users.size());
@@ -174,8 +180,25 @@ std::shared_ptr<MatchData> ServerMatchmaker::FormMatch(const std::string& group,
   return match;
 }
 
+// A user's entry keeps its place in the pool, and takes what he asks for now: a search in another group, or of
+// another size, is offered only there.
+void ServerMatchmaker::EnterPool(const MatchPlayerData& entry) {
+  const auto found = std::ranges::find(matchmaking_players, entry.user_id, &MatchPlayerData::user_id);
+  if (found == matchmaking_players.end()) {
+    matchmaking_players.push_back(entry);
+  } else {
+    *found = entry;
+  }
+}
+
 void ServerMatchmaker::LeavePool(const std::string& user_id) {
   std::erase_if(matchmaking_players, [&](const MatchPlayerData& entry) { return entry.user_id == user_id; });
+}
+
+// Requests are handled between frames, so this runs before each use of the pool as well as each frame.
+void ServerMatchmaker::ForgetWhoStoppedAsking() {
+  const double oldest = Time::Now() - kOfferedSeconds;
+  std::erase_if(matchmaking_players, [&](const MatchPlayerData& entry) { return entry.asked_at < oldest; });
 }
 
 void ServerMatchmaker::SendMatchmakingResponse(const ClientData& client, const MatchData* match,
@@ -198,7 +221,8 @@ void ServerMatchmaker::EndMatch(const std::string& uid) {
   std::erase_if(matched_players, [&](const auto& entry) { return entry.second->game_uid == uid; });
 }
 
-MatchmakingList ServerMatchmaker::ListWaiting(const std::string& user_id) const {
+MatchmakingList ServerMatchmaker::ListWaiting(const std::string& user_id) {
+  ForgetWhoStoppedAsking();
   MatchmakingList list;
   for (const MatchPlayerData& entry : matchmaking_players) {
     if (list.items.size() == kMaxListItems) break;

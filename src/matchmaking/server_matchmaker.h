@@ -14,13 +14,14 @@
 
 namespace DravikEngine::Server {
 
-// Somebody who is waiting.
+// Somebody who is waiting, as of his latest request.
 struct MatchPlayerData {
   std::string user_id;
   std::string username;
   std::string group;
   int elo_rank = 0;
   int nb_players = 0;
+  double asked_at = 0;  // The engine's time of that request.
 };
 
 // A match that has been formed, and has not ended.
@@ -71,10 +72,12 @@ class ServerMatchmaker : public ServerComponent, public Singleton<ServerMatchmak
   void Matchmake(ClientData& client, const MsgMatchmaking& msg);
   void FindCandidates(const MatchPlayerData& requester, float waited);
   std::shared_ptr<MatchData> FormMatch(const std::string& group, int nb_players);
+  void EnterPool(const MatchPlayerData& entry);
   void LeavePool(const std::string& user_id);
+  void ForgetWhoStoppedAsking();
   void SendMatchmakingResponse(const ClientData& client, const MatchData* match, const std::string& group, int players);
 
-  MatchmakingList ListWaiting(const std::string& user_id) const;
+  MatchmakingList ListWaiting(const std::string& user_id);
   MatchList ListMatches(const std::string& username) const;
 
   std::vector<std::string> servers;

@@ -16,6 +16,10 @@ using testing::SizeIs;
 
 constexpr const char* kAnn = R"({"id": "id-ann", "username": "ann"})";
 
+// As a game that searches asks again, and as the server empties its whole pool.
+constexpr double kRequestSeconds = 2;
+constexpr double kPoolSeconds = 20;
+
 class Matchmaker : public ServerTest {
  protected:
   struct Request {
@@ -128,8 +132,81 @@ TEST_F(Matchmaker, ThePoolLosesWhoLeavesAndIsEmptiedEveryTwentySeconds) {
   leaves.Disconnect();
   Settle();
   EXPECT_THAT(*Waiting(stays), SizeIs(1));
-  loop.RunFor(20);
-  EXPECT_THAT(*Waiting(stays), IsEmpty());
+
+  // Even a search that goes on is out of the pool from the emptying, which began with the loop, until its next request.
+  bool emptied = false;
+  for (double asked = loop.Now(); loop.Now() < kPoolSeconds + 2 * kRequestSeconds; loop.StepFrame()) {
+    if (loop.Now() - asked >= kRequestSeconds) {
+      stays.AskForMatch("a", true);
+      asked = loop.Now();
+    }
+    emptied |= Server::ServerMatchmaker::Get()->matchmaking_playersCount == 0;
+  }
+  EXPECT_TRUE(emptied);
+  EXPECT_THAT(*Waiting(stays), SizeIs(1));
+}
+
+TEST_F(Matchmaker, OffersOnlyTheSearchesWhoseGamesGoOnAsking) {
+  StartServer();
+  TestClient& stops = Connect("ann");
+  TestClient& goes_on = Connect("bob");
+  Ask(stops, {"u_once"});
+  Ask(goes_on, {"u_again"});
+  for (int i = 0; i < 2; ++i) {
+    loop.RunFor(kRequestSeconds);
+    Ask(goes_on, {"u_again", true});
+  }
+  const auto waiting = Waiting(goes_on);
+  ASSERT_THAT(*waiting, SizeIs(1));
+  EXPECT_EQ(waiting->at(0).username, "bob");
+
+  loop.RunFor(1);
+  EXPECT_EQ(Ask(Connect("cid"), {"u_once"}).players, 1);
+  EXPECT_TRUE(Ask(Connect("dee"), {"u_again"}).success);
+}
+
+TEST_F(Matchmaker, ASearchIsOfferedForFourSecondsAfterItsLastRequest) {
+  StartServer();
+  const struct {
+    double later;
+    bool paired;
+  } cases[] = {{3.5, true}, {4.5, false}};
+  for (const auto& [later, paired] : cases) {
+    SCOPED_TRACE(later);
+    TestClient& waiting = Connect(fmt::format("ann{}", later));
+    TestClient& asking = Connect(fmt::format("bob{}", later));
+    Ask(waiting, {});
+    loop.RunFor(later);
+    EXPECT_EQ(Ask(asking, {}).success, paired);
+    waiting.Disconnect();
+    asking.Disconnect();
+  }
+}
+
+TEST_F(Matchmaker, ASearchIsOfferedAsItsLatestRequestHasIt) {
+  StartServer();
+  const struct {
+    Request first, latest, asking;
+    bool paired;
+  } cases[] = {
+      {{"group1"}, {"group2"}, {"group1", true, 20}, false},
+      {{"group1"}, {"group2"}, {"group2", true, 20}, true},
+      {{"ranked", false, 0, 1000}, {"ranked", true, 2, 3000}, {"ranked", true, 2, 3100}, true},
+      {{"u_code"}, {"u_code", true, 2, 1000, 3}, {"u_code", true}, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    TestClient& first = Connect(fmt::format("ann{}", &each - cases));
+    TestClient& second = Connect(fmt::format("bob{}", &each - cases));
+    Ask(first, each.first);
+    Ask(first, each.latest);
+    const auto waiting = Waiting(first);
+    ASSERT_THAT(*waiting, SizeIs(1));
+    EXPECT_EQ(waiting->at(0).group, each.latest.group);
+    EXPECT_EQ(Ask(second, each.asking).success, each.paired);
+    first.Disconnect();
+    second.Disconnect();
+  }
 }
 
 TEST_F(Matchmaker, BadRequestsGetNoReplyAndNoPlace) {

@@ -27,6 +27,9 @@ using Client::GameClientMatchmaker;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Well over the 4 s for which the server offers a search after its game's latest request.
+constexpr double kSecondsAfterTheSearchStopped = 5;
+
 class OnlineMatch : public IoTest {
  protected:
   void StartServer(std::string_view settings = "{}") {
@@ -47,11 +50,19 @@ class OnlineMatch : public IoTest {
     return client;
   }
 
-  MatchmakingResult Ask(TestClient& client, bool refresh = false) {
+  // In real time, as the searches that go on meanwhile keep asking.
+  MatchmakingResult Ask(TestClient& client, const std::string& group = "u_code", bool refresh = false) {
     client.inbox.clear();
-    client.AskForMatch("u_code", refresh);
-    if (!Eventually([&] { return !client.inbox.empty(); })) throw std::runtime_error("the matchmaker did not answer");
+    client.AskForMatch(group, refresh);
+    if (!loop.RunInRealTimeUntil([&] { return !client.inbox.empty(); })) {
+      throw std::runtime_error("the matchmaker did not answer");
+    }
     return client.Received<MatchmakingResult>("matchmaking").at(0);
+  }
+
+  // As the game's clock and the server's go.
+  void WaitInRealTime(double seconds) {
+    (void)loop.RunInRealTimeUntil([] { return false; }, seconds);
   }
 
   void RegisterAnn() { ASSERT_TRUE(loop.Await(Authenticator::Get()->Register("ann@example.org", "ann", "a secret"))); }
@@ -92,7 +103,7 @@ TEST_F(OnlineMatch, TwoPlayersArePairedAndPlayToTheEndBeforeAnObserver) {
   StartServer(R"({"GameplayData": {"hp_start": 2, "mana_start": 3}})");
   RegisterAnn();
   TestClient& bob = Connect(services.Register("bob"));
-  EXPECT_FALSE(Ask(bob).success);
+  const Routine bob_searches = bob.KeepAskingForMatch("u_code");
 
   MatchmakingResult found;
   auto& matchmaker = loop.Spawn<GameClientMatchmaker>();
@@ -101,7 +112,8 @@ TEST_F(OnlineMatch, TwoPlayersArePairedAndPlayToTheEndBeforeAnObserver) {
   matchmaker.StartMatchmaking("u_code", 2);
   ASSERT_TRUE(Eventually([&] { return found.success; }));
   matchmaker.Remove();
-  ASSERT_EQ(Ask(bob, true).game_uid, found.game_uid);
+  bob_searches.Stop();
+  ASSERT_EQ(Ask(bob, "u_code", true).game_uid, found.game_uid);
 
   GameClient& ann = AnnEnters(found.game_uid);
   bob.Join(found.game_uid);
@@ -127,6 +139,50 @@ TEST_F(OnlineMatch, TwoPlayersArePairedAndPlayToTheEndBeforeAnObserver) {
   EXPECT_TRUE(std::ranges::any_of(end.players, &Player::IsDead));
   const Player* winner = end.GetPlayer(end.current_player);
   EXPECT_THAT(RecordedWinners(), ElementsAre(winner ? winner->username : ""));
+}
+
+TEST_F(OnlineMatch, OnlyASearchThatGoesOnIsMatched) {
+  StartServer();
+  TestClient& stops = Connect(services.Register("bob"));
+  TestClient& goes_on = Connect(services.Register("cid"));
+  TestClient& after_stops = Connect(services.Register("dee"));
+  TestClient& after_goes_on = Connect(services.Register("eve"));
+  EXPECT_FALSE(Ask(stops, "u_once").success);
+  goes_on.KeepAskingForMatch("u_again");
+  WaitInRealTime(kSecondsAfterTheSearchStopped);
+
+  EXPECT_EQ(Ask(after_stops, "u_once").players, 1);
+  const MatchmakingResult found = Ask(after_goes_on, "u_again");
+  ASSERT_TRUE(found.success);
+  const auto told = [&] {
+    const auto answers = goes_on.Received<MatchmakingResult>("matchmaking");
+    return !answers.empty() && answers.back().success;
+  };
+  ASSERT_TRUE(loop.RunInRealTimeUntil(told));
+  EXPECT_EQ(goes_on.Received<MatchmakingResult>("matchmaking").back().game_uid, found.game_uid);
+}
+
+TEST_F(OnlineMatch, ASearchCancelledInTheGameIsMatchedByNobody) {
+  StartServer();
+  RegisterAnn();
+  TestClient& bob = Connect(services.Register("bob"));
+  TestClient& cid = Connect(services.Register("cid"));
+  std::vector<MatchmakingResult> answers;
+  auto& matchmaker = loop.Spawn<GameClientMatchmaker>();
+  matchmaker.onMatchmaking.Subscribe([&](const MatchmakingResult* result) {
+    if (result) answers.push_back(*result);
+  });
+  loop.StepFrame();
+  matchmaker.StartMatchmaking("u_code", 2);
+  ASSERT_TRUE(loop.RunInRealTimeUntil([&] { return !answers.empty(); }));
+  matchmaker.StopMatchmaking();
+  WaitInRealTime(kSecondsAfterTheSearchStopped);
+  ASSERT_TRUE(matchmaker.IsConnected());
+
+  EXPECT_EQ(Ask(bob).players, 1);
+  EXPECT_TRUE(Ask(cid).success);
+  ASSERT_THAT(answers, testing::SizeIs(1));
+  EXPECT_FALSE(answers[0].success);
 }
 
 TEST_F(OnlineMatch, APlayerWhoIsCutOffGetsHerSeatBack) {

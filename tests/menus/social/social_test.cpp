@@ -107,9 +107,11 @@ TEST_F(SocialTest, FriendsDuelAndWatchEachOtherAndAreRanked) {
 
   TestClient bob(bob_account);
   bob.Connect();
-  Ask(bob, "bob-ann");
+  Await("a connection", [&] { return bob.IsConnected(); });
+  const Routine bob_searches = bob.KeepAskingForMatch("bob-ann");
   Click(LineOf("bob").challenge_btn);
   ASSERT_TRUE(loop.RunInRealTimeUntil([] { return GameClient::Get(); }));
+  bob_searches.Stop();
   Play(bob, Ask(bob, "bob-ann", true), GameMode::Casual);
   Testing::WaitForOnlineMatch(loop);
   EXPECT_EQ(GameClient::Get()->GetOpponentPlayer()->username, "bob");

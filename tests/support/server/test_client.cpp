@@ -12,6 +12,9 @@ namespace {
 // A move chosen from a state that has passed meanwhile is dropped by the server, and the next one fits.
 constexpr double kSecondsBetweenMoves = 0.4;
 
+// Of a game that searches for a match.
+constexpr double kSecondsBetweenRequests = 2;
+
 }  // namespace
 
 TestClient::TestClient(Bot::Identity identity) : WireClient(std::move(identity)) {
@@ -38,6 +41,13 @@ Task<> TestClient::Play(UserDeckData deck, GameMode mode) {
 void TestClient::AskForMatch(const std::string& group, bool refresh, float time, int elo, int players) {
   Send("matchmaking",
        Bot::Encode(MsgMatchmaking{identity.user_id, identity.username, group, players, elo, refresh, time}));
+}
+
+Routine TestClient::KeepAskingForMatch(const std::string& group) {
+  return Start(Repeat(0, kSecondsBetweenRequests, [this, group, refresh = false, began = 0.0]() mutable {
+    if (!refresh) began = Time::Now();
+    AskForMatch(group, std::exchange(refresh, true), static_cast<float>(Time::Now() - began));
+  }));
 }
 
 std::vector<std::uint16_t> TestClient::Codes() const {

@@ -26,6 +26,8 @@ class TestClient : public Bot::WireClient {
 
   // Asks the matchmaker once.
   void AskForMatch(const std::string& group, bool refresh = false, float time = 0, int elo = 0, int players = 2);
+  // Asks it now and then every 2 s, as a game does for as long as its search runs.
+  Routine KeepAskingForMatch(const std::string& group);
 
   // The codes of the "refresh" messages so far.
   std::vector<std::uint16_t> Codes() const;
