@@ -7,7 +7,6 @@
 namespace DravikEngine::Client {
 namespace {
 
-constexpr float kRequestInterval = 2;
 constexpr float kGiveUpAfter = 5;  // Seconds since the last request, once no connection is being made.
 
 }  // namespace
@@ -30,7 +29,7 @@ void GameClientMatchmaker::OnFrame() {
   if (!matchmaking) return;
   timer += Time::Delta();
   match_timer += Time::Delta();
-  if (IsConnected() && timer > kRequestInterval) {
+  if (IsConnected() && timer > kMatchmakingRequestSeconds) {
     timer = 0;
     SendMatchRequest(true);
   }
@@ -54,6 +53,8 @@ void GameClientMatchmaker::StartMatchmaking(std::string group, int nb_players) {
 void GameClientMatchmaker::StopMatchmaking() {
   if (!std::exchange(matchmaking, false)) return;
   Log::Info("Stop Matchmaking!");
+  // The matchmaker offers the search to nobody from now on, though the connection stays open.
+  if (IsConnected()) SendEndOfSearch();
   onMatchmaking(nullptr);
   if (matchmaking) return;  // A listener has begun the next search.
   matchmaking_players = 0;
@@ -104,13 +105,23 @@ void GameClientMatchmaker::OnDisconnect() {
 
 void GameClientMatchmaker::SendMatchRequest(bool refresh) {
   Log::Info("SendMatchRequest group={}", matchmaking_group);
+  SendRequest(matchmaking_players, refresh);
+}
+
+void GameClientMatchmaker::SendEndOfSearch() {
+  Log::Info("SendEndOfSearch group={}", matchmaking_group);
+  // As a repeated request, so that the server keeps a match that it has formed meanwhile.
+  SendRequest(0, true);
+}
+
+void GameClientMatchmaker::SendRequest(int players, bool refresh) {
   const Authenticator& auth = DravikNetwork::Get()->Auth();
   const UserDataPtr user = auth.UserData();
   Messaging().SendObject("matchmaking", ServerID(),
                          MsgMatchmaking{.user_id = auth.GetUserId(),
                                         .username = auth.GetUsername(),
                                         .group = matchmaking_group,
-                                        .players = matchmaking_players,
+                                        .players = players,
                                         .elo = user ? user->elo : 0,
                                         .refresh = refresh,
                                         .time = match_timer});

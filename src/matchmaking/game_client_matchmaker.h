@@ -1,5 +1,6 @@
 // GameClientMatchmaker: the menu's side of matchmaking. It connects to the matchmaking server, asks it again every
-// two seconds while a search runs, and hands the answers on as events. Its connection ends with its scene.
+// two seconds while a search runs, tells it when the search ends, and hands the answers on as events. Its connection
+// ends with its scene.
 #pragma once
 
 #include <functional>
@@ -52,6 +53,9 @@ class GameClientMatchmaker : public Component, public Singleton<GameClientMatchm
   void OnDisconnect();
 
   void SendMatchRequest(bool refresh);
+  // A request for no players: the server's pool forgets this user's search at once.
+  void SendEndOfSearch();
+  void SendRequest(int players, bool refresh);
   void ReceiveMatchmaking(ClientId sender, WireReader& reader);
   void ReceiveMatchmakingList(ClientId sender, WireReader& reader);
   void ReceiveMatchList(ClientId sender, WireReader& reader);

@@ -18,11 +18,8 @@
 namespace DravikEngine::Server {
 namespace {
 
-// A game asks again every 2 s for as long as its search runs, and says nothing when the search ends, though its
-// connection may stay open. So an entry is offered only while its game goes on asking: for twice that interval after
-// its latest request, which forgives one request that comes late.
-constexpr double kRequestSeconds = 2;
-constexpr double kOfferedSeconds = 2 * kRequestSeconds;
+// A game says when its search ends, though its connection may stay open. One that vanishes without a word is offered
+// only while it went on asking: kMatchmakingOfferedSeconds after its latest request.
 
 // The whole pool is emptied this often as well; whoever still searches is back with his next request.
 constexpr float kPoolSeconds = 20;
@@ -95,7 +92,15 @@ void ServerMatchmaker::ReceiveMatchmaking(ClientId client_id, WireReader& reader
   if (Text::IsBlank(msg.user_id) || Text::IsBlank(msg.username) || !AreShort(msg.user_id, msg.username, msg.group))
     return;
   if (!ServerManager::Get()->HasClaimed(client_id, msg.user_id, msg.username)) return;
-  Start(WhenVerified(client_id, [this, client_id, msg] { Matchmake(*GetClient(client_id), msg); }));
+  // The end of a search that is still being checked is not dropped: the request in hand must not enter the pool.
+  if (msg.players < 1 && standings_[client_id].checking) {
+    standings_[client_id].search_ended = true;
+    return;
+  }
+  Start(WhenVerified(client_id, [this, client_id, msg] {
+    if (std::exchange(standings_[client_id].search_ended, false)) return;
+    Matchmake(*GetClient(client_id), msg);
+  }));
 }
 
 void ServerMatchmaker::ReceiveMatchmakingList(ClientId client_id, WireReader& reader) {
@@ -122,8 +127,13 @@ Task<> ServerMatchmaker::WhenVerified(ClientId client_id, std::function<void()> 
     standings_[client_id].checking = true;
     const std::optional<int> elo = co_await LoadRating(client_id);
     if (!GetClient(client_id)) co_return;
-    standings_[client_id] = {.checking = false, .elo = elo};
-    if (!elo) co_return;
+    Standing& standing = standings_[client_id];
+    standing.checking = false;
+    standing.elo = elo;
+    if (!elo) {
+      standing.search_ended = false;  // The request in hand is dropped all the same.
+      co_return;
+    }
   }
   handle();
 }
@@ -138,6 +148,8 @@ Task<std::optional<int>> ServerMatchmaker::LoadRating(ClientId client_id) {
 void ServerMatchmaker::Matchmake(ClientData& client, const MsgMatchmaking& msg) {
   client.user_id = msg.user_id;
   client.username = msg.username;
+  // The game's search has ended: it is offered to nobody from now on, and a match already formed stays its own.
+  if (msg.players < 1) return LeavePool(msg.user_id);
   if (!msg.refresh) matched_players.erase(msg.user_id);
 
   // This is how all but the last to ask learn of their match.
@@ -145,7 +157,6 @@ void ServerMatchmaker::Matchmake(ClientData& client, const MsgMatchmaking& msg) 
     const MatchData& match = *found->second;
     return SendMatchmakingResponse(client, &match, msg.group, static_cast<int>(match.players.size()));
   }
-  if (msg.players < 1) return;
 
   const int rating = standings_[client.client_id].elo.value_or(msg.elo);
   const MatchPlayerData requester{msg.user_id, msg.username, msg.group, rating, msg.players, Time::Now()};
@@ -197,7 +208,7 @@ void ServerMatchmaker::LeavePool(const std::string& user_id) {
 
 // Requests are handled between frames, so this runs before each use of the pool as well as each frame.
 void ServerMatchmaker::ForgetWhoStoppedAsking() {
-  const double oldest = Time::Now() - kOfferedSeconds;
+  const double oldest = Time::Now() - kMatchmakingOfferedSeconds;
   std::erase_if(matchmaking_players, [&](const MatchPlayerData& entry) { return entry.asked_at < oldest; });
 }
 

@@ -57,6 +57,7 @@ class ServerMatchmaker : public ServerComponent, public Singleton<ServerMatchmak
   // What the account back end has said of a connection.
   struct Standing {
     bool checking = false;
+    bool search_ended = false;  // While checking: the game has ended the search that it asked for meanwhile.
     std::optional<int> elo;
   };
 

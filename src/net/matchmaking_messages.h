@@ -10,6 +10,12 @@
 
 namespace DravikEngine {
 
+// A game asks again this often for as long as its search runs; the matchmaker offers an entry for twice as long after
+// its latest request, which forgives one request that comes late.
+inline constexpr float kMatchmakingRequestSeconds = 2;
+inline constexpr float kMatchmakingOfferedSeconds = 2 * kMatchmakingRequestSeconds;
+
+// A request with no players wanted pairs with nobody and is not answered: a game sends it when its search ends.
 struct MsgMatchmaking {
   std::string user_id;
   std::string username;

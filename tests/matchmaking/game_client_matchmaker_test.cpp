@@ -84,7 +84,12 @@ TEST_F(MatchmakingClientTest, SearchStopsOnceForANewOneAndForALostConnection) {
   matchmaker->StartMatchmaking("u_code", 2);
   loop.StepFrame();
   EXPECT_THAT(answers, ElementsAre("stopped"));
-  EXPECT_FALSE(server.heard.at(1).As<MsgMatchmaking>().refresh);
+  // The server is told that the first search has ended, before the second begins.
+  ASSERT_TRUE(loop.RunUntil([&] { return server.heard.size() == 3; }));
+  const auto ended = server.heard.at(1).As<MsgMatchmaking>();
+  EXPECT_EQ(std::tie(ended.username, ended.group, ended.players, ended.refresh), std::tuple("ann", "ranked", 0, true));
+  EXPECT_FALSE(server.heard.at(2).As<MsgMatchmaking>().refresh);
+  EXPECT_EQ(server.heard.at(2).As<MsgMatchmaking>().group, "u_code");
   EXPECT_EQ(matchmaker->GetGroup(), "u_code");
 
   matchmaker->onMatchmaking.Subscribe([&](auto) { matchmaker->StopMatchmaking(); });

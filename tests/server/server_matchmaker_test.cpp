@@ -17,7 +17,7 @@ using testing::SizeIs;
 constexpr const char* kAnn = R"({"id": "id-ann", "username": "ann"})";
 
 // As a game that searches asks again, and as the server empties its whole pool.
-constexpr double kRequestSeconds = 2;
+constexpr double kRequestSeconds = kMatchmakingRequestSeconds;
 constexpr double kPoolSeconds = 20;
 
 class Matchmaker : public ServerTest {
@@ -29,6 +29,8 @@ class Matchmaker : public ServerTest {
     int elo = 1000;
     int players = 2;
   };
+  // The word that a game sends when its search ends: a request for no players, as a repeated one.
+  static Request Ended() { return {.refresh = true, .players = 0}; }
 
   // A request that gets no reply gives `players` -1.
   MatchmakingResult Ask(TestClient& client, const Request& request) {
@@ -181,6 +183,33 @@ TEST_F(Matchmaker, ASearchIsOfferedForFourSecondsAfterItsLastRequest) {
     waiting.Disconnect();
     asking.Disconnect();
   }
+}
+
+TEST_F(Matchmaker, ASearchThatItsGameEndsIsOfferedToNobodyAtOnce) {
+  StartServer();
+  TestClient& ends = Connect("ann");
+  TestClient& other = Connect("bob");
+  Ask(ends, {});
+  EXPECT_EQ(Ask(ends, Ended()).players, -1);
+  EXPECT_THAT(*Waiting(other), IsEmpty());
+  EXPECT_EQ(Ask(other, {}).players, 1);
+
+  // A new search in the same connection is matched as before.
+  EXPECT_TRUE(Ask(ends, {}).success);
+}
+
+TEST_F(Matchmaker, AnEndOfSearchThatComesWhileTheFirstRequestIsCheckedKeepsItOutOfThePool) {
+  StartServerWithAccounts();
+  back_end.On("/users/ann", ScriptedReply::Silence());
+  TestClient& ends = Connect("ann");
+  Ask(ends, {});
+  Ask(ends, Ended());
+  back_end.Release({.body = kAnn});
+  Settle();
+  TestClient& other = Connect("bob");
+  EXPECT_THAT(*Waiting(other), IsEmpty());
+  EXPECT_EQ(Ask(other, {}).players, 1);
+  EXPECT_TRUE(Ask(ends, {}).success) << "the next search is matched";
 }
 
 TEST_F(Matchmaker, ASearchIsOfferedAsItsLatestRequestHasIt) {

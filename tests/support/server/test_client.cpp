@@ -13,7 +13,7 @@ namespace {
 constexpr double kSecondsBetweenMoves = 0.4;
 
 // Of a game that searches for a match.
-constexpr double kSecondsBetweenRequests = 2;
+constexpr double kSecondsBetweenRequests = kMatchmakingRequestSeconds;
 
 }  // namespace
 
