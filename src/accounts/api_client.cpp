@@ -9,6 +9,11 @@
 #include "engine/runtime/time_tool.h"
 
 namespace DravikEngine {
+namespace {
+
+constexpr std::int64_t kUnauthorized = 401;
+
+}  // namespace
 
 // Counts a request for as long as it lasts, however it ends.
 class ApiClient::Sending {
@@ -61,10 +66,14 @@ Task<WebResponse> ApiClient::SendRequest(HttpRequest request) {
 Task<WebResponse> ApiClient::Send(std::string url, std::string method, std::string json_data,
                                   Turns::Priority priority) {
   Log::Info("SendRequest url={}, method={}", url, method);
-  return InTurn(priority, [this, url = std::move(url), method = std::move(method), json_data = std::move(json_data)] {
-    const WebRequest::Token token = IsUnderUrl(url, ServerURL()) ? WebRequest::Token(access_token) : std::nullopt;
-    return WebRequest::Create(url, method, json_data, token);
+  WebRequest::Token sent;
+  WebResponse response = co_await InTurn(priority, [&] {
+    if (IsUnderUrl(url, ServerURL())) sent = access_token;
+    return WebRequest::Create(url, method, json_data, sent);
   });
+  // Only for the token that the session still has: a reply to an older one says nothing of it.
+  if (response.status == kUnauthorized && sent && *sent == access_token && IsConnected()) LoseAccess();
+  co_return response;
 }
 
 Task<WebResponse> ApiClient::InTurn(Turns::Priority priority, std::function<HttpRequest()> make) {

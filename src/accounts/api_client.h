@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "accounts/api_records.h"
 #include "accounts/url.h"
@@ -66,7 +67,8 @@ class ApiClient : public Component {
   Task<UserDataPtr> LoadUserData();
   Task<UserDataPtr> LoadUserData(std::string username);
 
-  // A failure of either marks the access token as expired.
+  // A failure of either marks the access token as expired. So does a request of the session that the back end refuses
+  // with 401, and then the refresh goes on the next frame.
   Task<bool> KeepOnline();
   Task<bool> Validate();
   Task<std::optional<std::string>> SendGetVersion();
@@ -78,6 +80,11 @@ class ApiClient : public Component {
   // before them, since a player may be waiting for that one.
   void CreateMatch(const Game& game);
   void EndMatch(const Game& game, int winner_id);
+
+  // Whether the back end refused to renew the last session (its refresh token is unknown or revoked), which signed the
+  // client out, and nobody has signed in since. Only a password can sign in again. Taking it forgets it.
+  bool HasSessionEnded() const { return session_ended_; }
+  bool TakeSessionEnd() { return std::exchange(session_ended_, false); }
 
   bool IsConnected() const { return logged_in && !expired; }
   bool IsLoggedIn() const { return logged_in; }
@@ -107,6 +114,8 @@ class ApiClient : public Component {
   Event<const LoginResponse&> onLogin;
   Event<const LoginResponse&> onRefresh;
   Event<> onLogout;
+  // After the client has signed itself out because the back end refused to renew its session.
+  Event<> onSessionEnded;
 
  protected:
   void OnCreate() override;
@@ -128,8 +137,12 @@ class ApiClient : public Component {
   Task<WebResponse> InTurn(Turns::Priority priority, std::function<HttpRequest()> make);
   // For a request that has its turn.
   Task<WebResponse> Transfer(HttpRequest request);
-  Task<LoginResponse> OpenSession(std::string url, std::string json_data);
+  // Gives the reply's HTTP status too.
+  Task<std::pair<LoginResponse, std::int64_t>> OpenSession(std::string url, std::string json_data);
   void AfterLogin(const LoginResponse& login_res);
+  // The token is refused: the refresh goes on the next frame.
+  void LoseAccess();
+  void EndSession();
   Task<bool> CheckSession(std::string url);
   // Sends a match report again until the back end answers it.
   Task<WebResponse> SendReport(std::string url, std::string json);
@@ -152,7 +165,8 @@ class ApiClient : public Component {
   float refresh_timer = 0;
   float online_timer = 0;
   std::int64_t expiration_timestamp = 0;
-  int logouts_ = 0;                         // Tells a reply that the session which asked for it is over.
+  int logouts_ = 0;  // Tells a reply that the session which asked for it is over.
+  bool session_ended_ = false;
   std::set<std::string> starts_under_way_;  // Ids of matches.
   Turns turns_{is_server ? kServerRequestsAtOnce : std::numeric_limits<int>::max()};
 };

@@ -1,4 +1,6 @@
 // ApiClient's session: signing in and out, staying signed in, and user records.
+#include <limits>
+
 #include "accounts/api_client.h"
 #include "base/log.h"
 #include "engine/io/key_value_store.h"
@@ -12,6 +14,11 @@ constexpr std::string_view kRefreshTokenKey = "dravik_refresh_token";
 
 constexpr std::int64_t kExpiryMargin = 10;  // Seconds before its end at which a token is given up.
 constexpr float kRefreshInterval = 5;
+// Makes the next frame's upkeep send the refresh, whatever the time since the last.
+constexpr float kRefreshNow = std::numeric_limits<float>::infinity();
+
+// What the back end answers a refresh token that it does not know, or has revoked. Nothing renews that session.
+bool EndsTheSession(std::int64_t status) { return status == 401 || status == 403; }
 
 constexpr const char* kUnreadableReply = "The server's reply could not be read";
 constexpr const char* kSignedOut = "Signed out before the reply came";
@@ -62,25 +69,31 @@ Task<LoginResponse> ApiClient::Login(std::string user, std::string password) {
 
   const std::string url = Url("/auth");
   Log::Info("url={}", url);
-  const LoginResponse reply = co_await OpenSession(url, ApiTool::ToJson(request));
+  const LoginResponse reply = (co_await OpenSession(url, ApiTool::ToJson(request))).first;
   onLogin(reply);
   co_return reply;
 }
 
+// A refusal ends a session that is still the one that asked. Without a session there is nothing to end: the stored
+// token of an earlier run just fails, as any failed refresh does.
 Task<LoginResponse> ApiClient::RefreshLogin() {
-  const LoginResponse reply =
+  const bool renewing = logged_in;
+  const int logouts = logouts_;
+  const auto [reply, status] =
       co_await OpenSession(Url("/auth/refresh"), ApiTool::ToJson(AutoLoginRequest{refresh_token}));
+  if (renewing && logouts == logouts_ && EndsTheSession(status)) EndSession();
   onRefresh(reply);
   co_return reply;
 }
 
-Task<LoginResponse> ApiClient::OpenSession(std::string url, std::string json_data) {
+Task<std::pair<LoginResponse, std::int64_t>> ApiClient::OpenSession(std::string url, std::string json_data) {
   const int logouts = logouts_;
-  auto reply = ReadReply<LoginResponse>(co_await SendPostRequest(std::move(url), std::move(json_data)));
+  const WebResponse response = co_await SendPostRequest(std::move(url), std::move(json_data));
+  auto reply = ReadReply<LoginResponse>(response);
   if (reply.success && reply.access_token.empty()) MarkFailed(reply, kUnreadableReply);
   if (reply.success && logouts != logouts_) MarkFailed(reply, kSignedOut);
   AfterLogin(reply);
-  co_return reply;
+  co_return std::pair{reply, response.status};
 }
 
 void ApiClient::AfterLogin(const LoginResponse& login_res) {
@@ -96,7 +109,20 @@ void ApiClient::AfterLogin(const LoginResponse& login_res) {
   expired = false;
   refresh_timer = 0;
   online_timer = 0;
+  session_ended_ = false;
   SaveTokens();
+}
+
+void ApiClient::LoseAccess() {
+  expired = true;
+  refresh_timer = kRefreshNow;
+}
+
+void ApiClient::EndSession() {
+  Log::Info("The back end refused to renew the session, which is over");
+  Logout();
+  session_ended_ = true;
+  onSessionEnded();
 }
 
 Task<RegisterResponse> ApiClient::Register(std::string email, std::string user, std::string password) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounts/api_client.h"
 #include "accounts/authenticator.h"
 #include "audio/audio_tool.h"
 #include "base/log.h"
@@ -9,6 +10,8 @@
 #include "engine/io/application.h"
 #include "engine/io/key_value_store.h"
 #include "menus/recovery_panel.h"
+#include "net/dravik_network.h"
+#include "services/api_services.h"
 #include "ui/black_panel.h"
 
 namespace DravikEngine::UI {
@@ -20,6 +23,8 @@ constexpr double kFadeSeconds = 1;
 bool IsFilled(const Input* field) { return !Text::IsBlank(field->GetText()); }
 
 constexpr std::string_view kWrongPassword = "The name or password is wrong.";
+constexpr std::string_view kSessionEnded =
+    "Your sign-in has ended, perhaps because your password was changed, so please sign in again.";
 constexpr std::string_view kNotRegistered = "The server did not accept these details.";
 constexpr int kUnauthorized = 401;
 
@@ -50,6 +55,13 @@ void LoginMenu::OnBegin() {
   login_bottom->SetActive(!local);
   login_user->SetText(KeyValueStore::GetString(kLastUserKey));
   SelectField(!local && IsFilled(login_user) ? *login_password : *login_user);
+
+  // The back end would not renew the session, wherever the player was. Nothing is left to sign in with silently.
+  if (ApiClient::Get() && ApiClient::Get()->TakeSessionEnd()) {
+    SignOut();
+    error_msg->SetText(std::string(kSessionEnded));
+    return ShowForm();
+  }
   Start(RefreshLogin());
 }
 
@@ -76,9 +88,20 @@ Task<> LoginMenu::RefreshLogin() {
   set_refreshing(true);
   const bool signed_in = co_await Authenticator::Get()->RefreshLogin();
   if (signed_in) co_return SceneNav::GoTo("Menu");
+  ShowForm();
+}
+
+void LoginMenu::ShowForm() {
   set_refreshing(false);
   login_panel->Show();
   BlackPanel::Get()->Hide();
+}
+
+void LoginMenu::SignOut() {
+  DravikNetwork::Get()->Disconnect();
+  Authenticator::Get()->Logout();
+  // The tournament platform's sign-in, with its wallet, goes with the account.
+  API_Service::ApiServices::ClearToken();
 }
 
 void LoginMenu::OnClickLogin() {

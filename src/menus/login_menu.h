@@ -46,6 +46,10 @@ class LoginMenu : public Behaviour, public Singleton<LoginMenu> {
   // Fills in the login form, and says why.
   void OfferLogin(const std::string& user, const std::string& password, std::string reason);
 
+  // As the menu's Sign out: the matchmaking connection closes, the session ends and the stored tokens go, and so does
+  // the tournament platform's sign-in. The last user stays, for this scene's form.
+  static void SignOut();
+
   // Except on a phone, whose keyboard would rise over the form.
   static void SelectField(Input& field);
 
@@ -58,6 +62,7 @@ class LoginMenu : public Behaviour, public Singleton<LoginMenu> {
   void OnFrame() override;
 
   Task<> RefreshLogin();
+  void ShowForm();
   Task<> Login(std::string user, std::string password);
   Task<> Register();
   Task<> FadeToRun(std::string scene);

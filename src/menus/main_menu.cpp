@@ -1,6 +1,7 @@
 // The session, the header and the choice of deck. The match starts are in main_menu_starts.cpp.
 #include "menus/main_menu.h"
 
+#include "accounts/api_client.h"
 #include "accounts/authenticator.h"
 #include "audio/audio_tool.h"
 #include "challenges/adventure_panel.h"
@@ -13,10 +14,9 @@
 #include "match/data/data_loader.h"
 #include "matchmaking/game_client_matchmaker.h"
 #include "menus/join_code_panel.h"
+#include "menus/login_menu.h"
 #include "menus/matchmaking_panel.h"
 #include "menus/settings_panel.h"
-#include "net/dravik_network.h"
-#include "services/api_services.h"
 #include "ui/black_panel.h"
 
 namespace DravikEngine::UI {
@@ -53,7 +53,10 @@ void MainMenu::OnBegin() {
   version_text->SetText("Version " + Application::Version());
   deck_selector->onChange.Subscribe(*this, &MainMenu::OnChangeDeck);
 
-  if (Authenticator::Get()->IsConnected()) {
+  if (ApiClient::Get()->HasSessionEnded()) {
+    // In a match, or in another scene. The sign-in form says so.
+    SceneNav::GoTo("LoginMenu");
+  } else if (Authenticator::Get()->IsConnected()) {
     AfterLogin();
   } else {
     Start(RefreshLogin());
@@ -85,6 +88,7 @@ Task<> MainMenu::RefreshLogin() {
 
 void MainMenu::AfterLogin() {
   BlackPanel::Get()->Hide();
+  ApiClient::Get()->onSessionEnded.Subscribe(*this, &MainMenu::OnSessionEnded);
   GameClientMatchmaker::Get()->onMatchmaking.Subscribe(*this, &MainMenu::OnMatchmakingDone);
   GameClientMatchmaker::Get()->onMatchList.Subscribe(*this, &MainMenu::OnReceiveObserver);
   GameClient::player_settings.deck.tid = KeyValueStore::GetString(DeckKey());
@@ -140,10 +144,14 @@ void MainMenu::OnClickSettings() { SettingsPanel::Get()->Show(); }
 void MainMenu::OnClickQuit() { Application::Quit(); }
 
 void MainMenu::OnClickLogout() {
-  DravikNetwork::Get()->Disconnect();
-  Authenticator::Get()->Logout();
-  // The tournament platform's sign-in, with its wallet, goes with the account.
-  API_Service::ApiServices::ClearToken();
+  LoginMenu::SignOut();
+  FadeToScene("LoginMenu");
+}
+
+// As a Sign out, and the sign-in form says why. A match that is about to open goes first: its scene returns here.
+void MainMenu::OnSessionEnded() {
+  if (starting) return;
+  LoginMenu::SignOut();
   FadeToScene("LoginMenu");
 }
 

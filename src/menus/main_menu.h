@@ -97,6 +97,7 @@ class MainMenu : public Behaviour, public Singleton<MainMenu> {
 
   Task<> RefreshLogin();
   void AfterLogin();
+  void OnSessionEnded();
   Task<> LoadUserData();
   void ShowUserData();
   void ShowBalances(const UserData& user);

@@ -29,6 +29,11 @@ std::string WhyNotOpened(const Trade::Result& refusal) {
 
 }  // namespace
 
+// The sign-in form says why.
+void OpenPackMenu::OnBegin() {
+  ApiClient::Get()->onSessionEnded.Subscribe(*this, [] { SceneNav::GoTo("LoginMenu"); });
+}
+
 void OpenPackMenu::OnFrame() {
   set_all_revealed(revealing && std::ranges::all_of(PackCard::GetAll(), &PackCard::IsRevealed));
   if (all_revealed && Pointer::WasPressed()) StopReveal();

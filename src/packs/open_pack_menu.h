@@ -33,6 +33,7 @@ class OpenPackMenu : public Behaviour, public Singleton<OpenPackMenu> {
 
  private:
   void OnCreate() override { BecomeInstance(); }
+  void OnBegin() override;
   void OnFrame() override;
 
   Task<> OpenPackApi(const PackData* pack);

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/minigame_prefab_view.h"
 #include "platform/tournaments_controller.h"
+#include "services/api_services.h"
 
 namespace DravikEngine {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // After a sign-in by form, the new token is stored meanwhile.
 constexpr double kHandOverDelaySeconds = 0.5;
 constexpr int kPaymentRequired = 402;
+constexpr std::string_view kSignInEnded = "Your Pellora sign-in has ended. Please sign in again.";
 
 }  // namespace
 
@@ -21,6 +23,16 @@ void MinigameController::OnCreate() {
   if (Instance) return Destroy();
   Instance = this;
   IsLogin = _minigamePrefabView->IsLogin();
+  API_Service::ApiServices::onTokenRefused.Subscribe(*this, [this] {
+    if (_isVisible) OfferSignInAgain();
+  });
+}
+
+void MinigameController::OfferSignInAgain() {
+  minigameTournament->SetActive(false);
+  NotEnoughMoney->SetActive(false);
+  minigameLogin->SetActive(true);
+  _minigamePrefabView->loginMessage->SetText(std::string(kSignInEnded));
 }
 
 void MinigameController::SetScore(int score) {

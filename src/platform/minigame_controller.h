@@ -51,6 +51,8 @@ class MinigameController : public Behaviour {
 
  private:
   Task<> HandOver(int score);
+  // The platform refused its token: the form says so, in place of whatever was shown.
+  void OfferSignInAgain();
 
   // For a step that follows a reply: the player may have left by then.
   std::function<void()> WhileShown(std::function<void()> step);

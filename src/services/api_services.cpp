@@ -60,6 +60,11 @@ void ApiServices::ClearToken() {
   KeyValueStore::DeleteKey(kTokenAccountKey);
 }
 
+void ApiServices::Refused(std::string_view authorization) {
+  const std::string token = HeldToken();
+  if (!token.empty() && authorization == "Bearer " + token) onTokenRefused();
+}
+
 void ApiServices::AcceptToken(std::string token) {
   if (token.empty()) throw DataError("the reply has no token");
   SetToken(std::move(token));

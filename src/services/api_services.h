@@ -32,6 +32,12 @@ class ApiServices {
   static void SetToken(std::string token);
   static void ClearToken();
 
+  // Raised when a service refuses the token that it was sent (401), while that is still the token: its sign-in has
+  // ended, and only the screen's own sign-in brings a new one.
+  static inline Event<> onTokenRefused;
+  // For the pipeline: a reply of 401 to a request that carried this "Authorization".
+  static void Refused(std::string_view authorization);
+
   // SetToken for the token of a sign-in reply. Throws DataError, and keeps the old one, when it is empty.
   static void AcceptToken(std::string token);
 

@@ -73,6 +73,67 @@ TEST_F(SessionTest, RetriesAFailingRefreshEveryFiveSecondsAndSendsNothingElse) {
   EXPECT_TRUE(loop.RunUntil([&] { return client.IsConnected(); }, 6));
 }
 
+// A refresh token that the back end does not know, or has revoked, can never renew the session; anything else may pass.
+TEST_F(SessionTest, OnlyARefusedRefreshEndsTheSession) {
+  const struct {
+    const char* what;
+    ScriptedReply reply;
+    bool ends;
+  } refreshes[] = {
+      {"an unknown token", {401, R"({"error":"Please sign in again"})"}, true},
+      {"a revoked token", {403, ""}, true},
+      {"an outage", {503, ""}, false},
+      {"an error page", {500, "<html>Oops</html>"}, false},
+      {"no answer", ScriptedReply::HangUp(), false},
+  };
+  int ended = 0;
+  client.onSessionEnded.Subscribe(loop, [&] { ++ended; });
+  loop.frame_time = 0.1;
+  for (const auto& [what, reply, ends] : refreshes) {
+    SCOPED_TRACE(what);
+    SignIn();
+    ended = 0;
+    server.On("/api/auth/keep", {503, ""});
+    server.On("/api/auth/refresh", reply);
+    const int before = server.Count("/api/auth/refresh");
+    loop.RunFor(300.5);
+    ASSERT_EQ(server.Count("/api/auth/refresh"), before + 1) << "at once after the failed keep-alive";
+    loop.RunFor(21);
+
+    EXPECT_EQ(server.Count("/api/auth/refresh"), before + (ends ? 1 : 5));
+    EXPECT_EQ(client.IsLoggedIn(), !ends);
+    EXPECT_EQ(ended, ends ? 1 : 0);
+    EXPECT_EQ(KeyValueStore::GetString("dravik_refresh_token"), ends ? "" : "refresh-1");
+    EXPECT_EQ(KeyValueStore::GetString("dravik_access_token"), ends ? "" : "access-1");
+    EXPECT_EQ(client.TakeSessionEnd(), ends);
+    EXPECT_FALSE(client.HasSessionEnded());
+  }
+
+  client.Logout();
+  server.On("/api/auth/refresh", {401, ""});
+  EXPECT_FALSE(loop.Await(client.RefreshLogin()).success);
+  EXPECT_FALSE(client.HasSessionEnded()) << "a stored token that fails at a start ends no session";
+}
+
+TEST_F(SessionTest, ASessionRequestRefusedAsUnauthorizedRefreshesOnTheNextFrame) {
+  SignIn();
+  loop.RunFor(1);
+  server.On("/api/users/edit/bob", {403, R"({"error":"Not yours"})"});
+  EXPECT_FALSE(loop.Await(client.SendPostRequest(ApiClient::Url("/users/edit/bob"), "{}")).success);
+  server.On("/api/auth/validate", {401, ""});
+  EXPECT_FALSE(loop.Await(client.ConfirmToken("a player's", "u2", "bob")));
+  EXPECT_TRUE(client.IsConnected()) << "neither says anything of this session's token";
+
+  server.On("/api/users/ann", {401, R"({"error":"Please sign in again"})"});
+  EXPECT_FALSE(loop.Await(client.LoadUserData()));
+  EXPECT_TRUE(client.IsExpired());
+  const int sent = log.Count("/auth/refresh, method=POST");
+  loop.StepFrame();
+  EXPECT_EQ(log.Count("/auth/refresh, method=POST"), sent + 1);
+  server.On("/api/auth/refresh", {.body = kSession});
+  EXPECT_TRUE(loop.RunUntil([&] { return client.IsConnected(); }, 1));
+}
+
 TEST_F(SessionTest, ALateReplyDoesNotUndoALogout) {
   SignIn();
   server.On("*", ScriptedReply::Silence());

@@ -155,6 +155,17 @@ TEST_P(WebPacks, ARefusalSaysWhy) {
   services.Start();
 }
 
+TEST_P(WebPacks, ASignInThatHasEndedMeanwhileSendsThePlayerToTheForm) {
+  Begin(0, {}, {{"standard", "", 2}});
+  GoToTable();
+  // As a new password does, set on another device.
+  services.Sql("DELETE FROM tokens");
+  Open("standard");
+  WaitFor("login_button");
+  EXPECT_TRUE(ShowsText("Your sign-in has ended"));
+  EXPECT_FALSE(Authenticator::Get()->IsSignedIn());
+}
+
 TEST_P(WebPacks, ABalanceIsShownAsBeingUpdatedUntilTheRecordReloads) {
   Begin(1300, {{"gate_warden", "standard", 1}});
   const Label& usdt = *UI::MainMenu::Get()->credits_txt;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "accounts/api_client.h"
 #include "engine/io/key_value_store.h"
 #include "support/menu/menu_fixture.h"
 
@@ -76,6 +77,26 @@ TEST_F(TournamentsInTheMenu, AnotherGameAccountNeverUsesAStoredPlatformSignIn) {
   OpenMenu();
   EXPECT_TRUE(AsksToSignIn());
   EXPECT_FALSE(KeyValueStore::HasKey("Token"));
+}
+
+// A new password signs out of the platform whoever knew the old one, the game that changed it too.
+TEST_F(TournamentsInTheMenu, ARefusedPlatformSignInIsExplainedAndOfferedAgain) {
+  const StandIn::Account ann = SignIn("ann");
+  OpenMenu();
+  SignInToThePlatform(ann);
+  Click("tournament_overlay/back");
+  const std::string change =
+      fmt::format(R"({{"password_previous": "{}", "password_new": "a new secret"}})", ann.password);
+  ASSERT_EQ(services.Post("/accounts/users/password/edit", change, ApiClient::Get()->AccessToken()).status, 200);
+
+  EXPECT_TRUE(AsksToSignIn());
+  EXPECT_EQ(TextOf("platform_form/message"), "Your Pellora sign-in has ended. Please sign in again.");
+  Screenshot("tournaments_sign_in_ended");
+  Type("platform_email", ann.email);
+  Type("platform_password", "a new secret");
+  PressKey(Key::Return);
+  WaitFor("Squire's Trial");
+  EXPECT_TRUE(ApiClient::Get()->IsConnected());
 }
 
 }  // namespace

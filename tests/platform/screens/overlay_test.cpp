@@ -250,6 +250,24 @@ TEST_F(OverlayWithScript, AScoreThatIsRefusedOrCannotBeSignedShowsTheCross) {
   EXPECT_EQ(server.Count("/platform/users/tournaments/own/set-score"), 1);
 }
 
+TEST_F(OverlayWithScript, ATokenRefusedWhileTheListIsOpenBringsBackTheForm) {
+  List({Row(7, "A")});
+  Open();
+  server.On("/platform/users/tournaments/7/join", {401, R"({"message": "Unauthenticated."})"});
+  Do("A/Join");
+  EXPECT_TRUE(IsShown("platform_form"));
+  EXPECT_FALSE(IsShown("A/Join"));
+  EXPECT_EQ(TextOf("platform_form/message"), "Your Pellora sign-in has ended. Please sign in again.");
+
+  server.On("/platform/users/auth/login-no-captcha", {200, R"({"access_token": "fresh", "user": {"id": 41}})"});
+  server.On("/platform/users/tournaments/7/join", {200, R"({"result": []})"});
+  Type("platform_password", "the password");
+  Do("Sign in");
+  Do("A/Join");
+  EXPECT_FALSE(IsShown("A/Join"));
+  EXPECT_EQ(server.Count("POST /platform/users/tournaments/7/join"), 2);
+}
+
 TEST_F(OverlayWithScript, ALateReplyIsNotTakenForAnotherTournaments) {
   List({Row(1, "A"), Row(2, "B")});
   Open();
