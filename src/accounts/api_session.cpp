@@ -74,10 +74,10 @@ Task<LoginResponse> ApiClient::Login(std::string user, std::string password) {
   co_return reply;
 }
 
-// A refusal ends a session that is still the one that asked. Without a session there is nothing to end: the stored
-// token of an earlier run just fails, as any failed refresh does.
+// A refusal ends a session that is still the one that asked: the one signed in, or at a start the stored one of an
+// earlier run. Without a refresh token there is nothing to end.
 Task<LoginResponse> ApiClient::RefreshLogin() {
-  const bool renewing = logged_in;
+  const bool renewing = logged_in || !refresh_token.empty();
   const int logouts = logouts_;
   const auto [reply, status] =
       co_await OpenSession(Url("/auth/refresh"), ApiTool::ToJson(AutoLoginRequest{refresh_token}));

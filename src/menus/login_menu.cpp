@@ -88,6 +88,11 @@ Task<> LoginMenu::RefreshLogin() {
   set_refreshing(true);
   const bool signed_in = co_await Authenticator::Get()->RefreshLogin();
   if (signed_in) co_return SceneNav::GoTo("Menu");
+  // The stored sign-in of an earlier run was refused.
+  if (ApiClient::Get() && ApiClient::Get()->TakeSessionEnd()) {
+    SignOut();
+    error_msg->SetText(std::string(kSessionEnded));
+  }
   ShowForm();
 }
 

@@ -109,10 +109,18 @@ TEST_F(SessionTest, OnlyARefusedRefreshEndsTheSession) {
     EXPECT_FALSE(client.HasSessionEnded());
   }
 
+  // At a start, with the tokens of an earlier run, or with none.
   client.Logout();
   server.On("/api/auth/refresh", {401, ""});
   EXPECT_FALSE(loop.Await(client.RefreshLogin()).success);
-  EXPECT_FALSE(client.HasSessionEnded()) << "a stored token that fails at a start ends no session";
+  EXPECT_FALSE(client.HasSessionEnded()) << "without a stored token there is no session to end";
+  KeyValueStore::SetString("dravik_access_token", "access-0");
+  KeyValueStore::SetString("dravik_refresh_token", "refresh-0");
+  client.LoadTokens();
+  EXPECT_FALSE(loop.Await(client.RefreshLogin()).success);
+  EXPECT_TRUE(client.TakeSessionEnd()) << "a stored token that is refused at a start ends its session";
+  EXPECT_EQ(KeyValueStore::GetString("dravik_refresh_token"), "");
+  EXPECT_EQ(KeyValueStore::GetString("dravik_access_token"), "");
 }
 
 TEST_F(SessionTest, ASessionRequestRefusedAsUnauthorizedRefreshesOnTheNextFrame) {
