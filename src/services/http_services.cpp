@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/runtime/wait.h"
+#include "services/api_services.h"
 
 namespace Assets::Script::Services::API_Service::Common {
 namespace {
@@ -10,6 +11,8 @@ constexpr double kPollSeconds = 0.1;
 
 // Lets a screen show its tick or cross before the final callback moves on.
 constexpr double kPauseAfterBeforeSeconds = 1;
+
+constexpr int kUnauthorized = 401;
 
 bool IsSuccess(int status) { return (status >= 200 && status <= 299) || status == 304; }
 
@@ -57,6 +60,10 @@ class HttpServices::Operation {
   }
 
   Task<> ReportRefusal() {
+    // The service no longer knows the token that it was sent: the screens that use it offer their sign-in again.
+    if (request.Response()->status == kUnauthorized) {
+      if (const auto authorization = FindHeader(request.headers, "Authorization")) ApiServices::Refused(*authorization);
+    }
     if (config->Debug_FullDescription) {
       Log::Warning(
           "description={}   Request finished Successfully, but the server sent an error.Status Code:{}  Message:{}",
