@@ -22,7 +22,8 @@ using Bot::WireClient;
 // After this long without a start, or without a reply, a match counts as lost.
 constexpr double kPatienceSeconds = 30;
 
-// Longer than any pause between two steps of the rules engine.
+// Longer than any pause between two steps of the rules engine: a table that has heard nothing for this long has all
+// that the server had to say.
 constexpr auto kIdleAfter = 1500ms;
 
 // How often an unruly table misbehaves instead of playing.
@@ -66,6 +67,11 @@ Task<bool> Within(double seconds, std::function<bool()> condition) {
   co_return condition();
 }
 
+bool IsFullState(std::string_view name, ByteView payload) {
+  return name == "refresh" && payload.size() >= sizeof(std::uint16_t) &&
+         WireReader(payload).Read<std::uint16_t>() == GameAction::RefreshAll;
+}
+
 // From a lost connection until the match can no longer be saved: the server keeps the seat for its grace time, and
 // then gives the match to the other player once the seat has shown empty for a while.
 double SecondsToComeBack() { return GraceSeconds() + Server::GameServer::win_expire_time; }
@@ -79,7 +85,8 @@ double GraceSeconds() {
 Table::Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally, bool unruly)
     : clients_{WireClient(first), WireClient(second)}, tally_(tally), unruly_(unruly) {
   for (WireClient& client : clients_) {
-    client.onMessage.Subscribe(*this, [this, &client](std::string_view, ByteView) { OnMessage(client); });
+    client.onMessage.Subscribe(
+        *this, [this, &client](std::string_view name, ByteView payload) { OnMessage(client, name, payload); });
   }
 }
 
@@ -119,37 +126,48 @@ Task<bool> Table::StartMatch() {
   co_return started_;
 }
 
+// A command chosen from an older state than the server's may be one that it drops without a reply, and the match
+// would then wait for a command that never comes. So, as in the game, each player chooses from his own copy, and only
+// once it holds the state that answers his previous command and the rules engine has done with it. Like a player, a
+// table does not make up for the commands that it missed while someone was away: it plays on a pace after he is back.
 Task<> Table::Play() {
   // Tables that were opened together would otherwise keep in step.
   co_await WaitSeconds(Random::Value() * kCommandSeconds);
-  for (double due = Time::Now();; due += kCommandSeconds) {
+  for (double due = Time::Now();;) {
     co_await WaitSeconds(due - Time::Now());
     if (unruly_) Misbehave();
     if (!co_await ComeBack()) co_return;
     // A connection lost meanwhile takes the reply to its command with it.
-    co_await Within(kPatienceSeconds, [this] { return !asker_ || !AreConnected(); });
+    co_await Within(kPatienceSeconds, [this] { return !awaiting_ || !AreConnected(); });
     if (!AreConnected()) continue;
-    if (asker_) co_return Lose("a command got no reply");
+    if (awaiting_) co_return Lose("a command got no reply");
+    co_await WaitUntil([this] { return IsIdle() || !AreConnected(); });
+    if (!AreConnected()) continue;
 
-    if (Game& game = *clients_[0].Match(); !game.HasEnded()) {
-      SendCommand(game);
-    } else {
+    if (const double after_come_back = back_at_ + kCommandSeconds; Time::Now() < after_come_back) {
+      due = after_come_back;
+    } else if (HasEnded()) {
       ++tally_.matches_finished;
       if (!co_await StartMatch()) co_return;
+      due = Time::Now();
+    } else {
+      SendCommand();
+      due = Time::Now() + kCommandSeconds;
     }
   }
 }
 
-void Table::SendCommand(Game& game) {
+// By the player whose turn his own copy shows. One copy may lag behind the other, and then show nobody's.
+void Table::SendCommand() {
   for (WireClient& client : clients_) {
+    Game& game = *client.Match();
     Player* player = game.GetPlayer(*client.Seat());
     if (!game.IsPlayerTurn(player)) continue;
     const Bytes command = Bot::ChooseCommand(game, player);
     ++tally_.commands;
-    asker_ = &client;
+    asker_ = awaiting_ = &client;
     asked_at_ = Clock::now();
-    asked_when_idle_ = asked_at_ - heard_at_ > kIdleAfter;
-    client.Send("action", command);
+    return client.Send("action", command);
   }
 }
 
@@ -193,13 +211,16 @@ Task<bool> Table::ComeBack() {
       if (rejoins[i].IsRunning() || client.IsConnected() || client.IsConnecting()) continue;
       if (away_[i] == Away::Unknown && !unruly_ && !opening_) co_return lose("a connection was dropped");
       if (away_[i] == Away::Unknown) ++tally_.cut_off;
+      // His copy is the state that he is given when he is seated again.
       if (asker_ == &client) asker_ = nullptr;
+      if (awaiting_ == &client) awaiting_ = nullptr;
       rejoins[i] = Start([this, &failed, &client, i, give_up_at = Time::Now() + SecondsToComeBack()]() -> Task<> {
         // One who was not seated yet has just seen a try fail.
         if (!client.Seat()) co_await WaitSeconds(kRejoinPauseSeconds);
         failed[i] = co_await Rejoin(client, give_up_at);
         if (failed[i]) co_return;
         ++tally_.seats_regained;
+        back_at_ = Time::Now();
         if (std::exchange(away_[i], Away::Unknown) == Away::Blinked) ++tally_.regained_after_blink;
       });
     }
@@ -256,11 +277,14 @@ Task<std::optional<std::string>> Table::Rejoin(WireClient& client, double give_u
   }
 }
 
-void Table::OnMessage(const WireClient& client) {
+// The first message that the sender hears after his command is its reply, for its time; his command is answered once
+// he has been sent the whole state again.
+void Table::OnMessage(const WireClient& client, std::string_view name, ByteView payload) {
   heard_at_ = Clock::now();
+  if (awaiting_ == &client && IsFullState(name, payload)) awaiting_ = nullptr;
   if (asker_ != &client) return;
   asker_ = nullptr;
-  if (asked_when_idle_) tally_.NoteReply(asked_at_, heard_at_);
+  tally_.NoteReply(asked_at_, heard_at_);
 }
 
 void Table::Resign() {
@@ -287,6 +311,13 @@ bool Table::AreSeated() const {
 }
 
 bool Table::HasStarted() { return clients_[0].Match() && clients_[0].Match()->HasStarted(); }
+
+// As soon as either copy shows it: the other player's may lag behind.
+bool Table::HasEnded() {
+  return std::ranges::any_of(clients_, [](WireClient& client) { return client.Match()->HasEnded(); });
+}
+
+bool Table::IsIdle() const { return Clock::now() - heard_at_ > kIdleAfter; }
 
 void Table::Lose(std::string_view why) {
   Log::Error("The match of {} is lost: {}", clients_[0].identity.username, why);

@@ -1,11 +1,13 @@
-// Table: two players who play one match after another on the server, at a fixed pace, and time its replies.
-// An unruly table's players also drop out and come back, and send messages that the server must put up with. A player
-// whose connection is lost comes back as the game does, trying again after a pause for as long as his match can be
-// saved: at an unruly table always, and at any table while its match opens.
+// Table: two players who play one match after another on the server, a command every few seconds, and time its
+// replies. Each player, as a game does, chooses from his own copy of the match, once that holds the state that answers
+// his previous command. An unruly table's players also drop out and come back, and send messages that the server must
+// put up with. A player whose connection is lost comes back as the game does, trying again after a pause for as long
+// as his match can be saved: at an unruly table always, and at any table while its match opens.
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,7 @@ double GraceSeconds();
 
 class Table : public Owner {
  public:
+  // Between two commands, and from a come-back to the next command.
   static constexpr double kCommandSeconds = 4;
 
   Table(const Bot::Identity& first, const Bot::Identity& second, Tally& tally, bool unruly = false);
@@ -39,15 +42,17 @@ class Table : public Owner {
 
   Task<bool> StartMatch();
   Task<> Play();
-  void SendCommand(Game& game);
+  void SendCommand();
   void SendRubbish(Bot::WireClient& client);
   Task<bool> ComeBack();
   Task<std::optional<std::string>> Rejoin(Bot::WireClient& client, double give_up_at);
   void Misbehave();
-  void OnMessage(const Bot::WireClient& client);
+  void OnMessage(const Bot::WireClient& client, std::string_view name, ByteView payload);
   bool AreConnected() const;
   bool AreSeated() const;
   bool HasStarted();
+  bool HasEnded();
+  bool IsIdle() const;
   void Lose(std::string_view why);
 
   std::array<Bot::WireClient, 2> clients_;
@@ -55,10 +60,11 @@ class Table : public Owner {
   Tally& tally_;
   const bool unruly_;
   std::string game_uid_;
-  bool started_ = false;                    // The match of game_uid_.
-  bool opening_ = false;                    // That match, until it has started.
-  const Bot::WireClient* asker_ = nullptr;  // Whose command awaits its first reply.
-  bool asked_when_idle_ = false;
+  bool started_ = false;                       // The match of game_uid_.
+  bool opening_ = false;                       // That match, until it has started.
+  const Bot::WireClient* asker_ = nullptr;     // Whose command awaits its first reply.
+  const Bot::WireClient* awaiting_ = nullptr;  // Whose copy awaits the full state that answers his command.
+  double back_at_ = -std::numeric_limits<double>::infinity();  // When a player who was away was last seated again.
   Clock::time_point asked_at_;
   Clock::time_point heard_at_;
 };

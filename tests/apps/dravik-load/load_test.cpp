@@ -1,5 +1,6 @@
 // dravik-load's report and exit status: the figures of its processes merged, and a run that lost a match or was cut
 // short never passing for a good one.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include "base/text.h"
 #include "support/io/child_process.h"
 #include "support/io/io_fixture.h"
+#include "support/io/lagging_relay.h"
 #include "support/io/loopback.h"
 
 namespace DravikEngine::Testing {
@@ -76,7 +78,8 @@ class LoadRun : public IoTest {
     servers = std::make_unique<ChildProcess>(
         SourceDir() / "scripts/servers",
         std::vector<std::string>{ProgramPath("dravik-server").parent_path(), "--home", home, "--port",
-                                 std::to_string(FreePort(2)), "--quick-hashing"});
+                                 std::to_string(port), "--quick-hashing", "--settings",
+                                 temp.Write("server.json", server_settings.Dump())});
     ASSERT_EQ(servers->WaitForLine("ready"), "ready");
   }
 
@@ -91,6 +94,15 @@ class LoadRun : public IoTest {
                                        "--unruly",   "50"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return std::make_unique<ChildProcess>(ProgramPath("dravik-load"), arguments);
+  }
+
+  // The clients' settings with the server reached through that port, beside its server.pid. Those laid over the
+  // server's own are laid over them too, as dravik-load reads its grace time there.
+  std::filesystem::path SettingsThrough(std::uint16_t relay) const {
+    const JsonValue settings = JsonValue::Parse(ReadWholeFile(home / "settings.json")).Merged(server_settings);
+    return temp.Write(
+        home.filename() / "relayed.json",
+        settings.Merged(JsonValue::Parse(fmt::format(R"({{"NetworkData": {{"port": {}}}}})", relay))).Dump());
   }
 
   // Its standard error comes first.
@@ -116,8 +128,18 @@ class LoadRun : public IoTest {
     EXPECT_GE(wave["seats_regained"].AsInteger(), cut);
   }
 
+  const std::uint16_t port = FreePort(2);
   const std::filesystem::path home = temp.path() / "home";
+  JsonValue server_settings = JsonValue::Parse("{}");  // Laid over the match server's, before SetUp.
   std::unique_ptr<ChildProcess> servers;
+};
+
+// The players' seats are kept long enough for a come-back that takes several of a table's paces.
+class LoadRunWithLongGrace : public LoadRun {
+ protected:
+  LoadRunWithLongGrace() {
+    server_settings = JsonValue::Parse(R"({"ServerManager": {"MaxTimeToRemoveDisconnectedUser": 40}})");
+  }
 };
 
 TEST_F(LoadRun, ItsProcessesShareTheMatchesAndOneReportAddsThemUp) {
@@ -161,6 +183,24 @@ TEST_F(LoadRun, AfterABlinkOfEveryConnectionWhileTheMatchesOpenEveryTableOpensIt
   ASSERT_EQ(kill(server, SIGCONT), 0);
   ASSERT_EQ(load->Wait(200), 0);
   ExpectEveryoneCutBack(*load, 8);
+}
+
+// After the blink the network lets nobody through for 16 s, so that every player comes back several commands after
+// his next one was due. A table's two players connect side by side, and the relay slows every other connection that
+// it lets through, so that one's copy of the match lags a second behind the other's. Each player chooses from his own
+// copy, once it holds the state that answers his previous command, and the commands missed are not made up: none is
+// stale, which the server would drop without a reply, so each is answered and no match is lost.
+TEST_F(LoadRunWithLongGrace, AfterAComeBackThatOverrunsThePaceOverASlowLinkNoCommandIsStaleAndNoMatchIsLost) {
+  const LaggingRelay relay(port, {.lag = 1s, .refuse_after_end = 16s});
+  const auto load =
+      StartLoad(12, 1, 70, {"--unruly", "0", "--blink", "3", "--settings", SettingsThrough(relay.port())});
+  ASSERT_EQ(load->Wait(300), 0);
+  const JsonValue wave = ReportOf(*load)["waves"].Items().at(0);
+  ExpectWholeWave(wave, 1);
+  EXPECT_EQ(std::tuple(wave["matches_lost"].AsInteger(), wave["cut_by_blink"].AsInteger(),
+                       wave["regained_after_blink"].AsInteger()),
+            std::tuple(0, 24, 24));
+  EXPECT_GE(relay.Refused(), 24);  // Each player's first try to come back, within 4 s of the blink.
 }
 
 // The server stands still throughout, so that no player is ever let in: each one comes back for as long as his seat
