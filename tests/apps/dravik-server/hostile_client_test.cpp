@@ -228,10 +228,12 @@ class HostileClients : public IoTest {
     return trio;
   }
 
-  // The player's connection is lost, and the server has seen it go.
+  // The player's connection is lost, and the server has seen that very connection go: another's close may come later.
   void CutOff(TestClient& player) {
+    const std::string gone = fmt::format("OnClientDisconnected {}\n", player.Id());
+    ASSERT_TRUE(player.IsConnected());
     player.Disconnect();
-    ASSERT_TRUE(server->process().WaitForLine("OnClientDisconnected"));
+    ASSERT_TRUE(Eventually([&] { return server->process().Output().find(gone) != std::string::npos; }));
   }
 
   // Once the seat of `player` shows empty, or connected again, to `seen_by`.
