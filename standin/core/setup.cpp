@@ -79,7 +79,9 @@ void ProvideAccount(Database& db, const Config& config, const std::string& name,
 
   const std::string password = Secrets::Random(kPasswordBytes);
   if (user) {
+    // As for any new password, whoever knew the old one is signed out.
     Users::SetPassword(db, config, user->id, password);
+    Users::SignOutEverywhere(db, user->id);
   } else {
     user = Users::Create(db, config, name, name + "@dravik.invalid", password);
   }
