@@ -196,9 +196,16 @@ GameServer::Departure GameServer::WithoutSeatOf(const std::string& user_id, cons
   if (others == 0) return {NobodyLeft};
   if (!is_dedicated_server || here > 1 || (here == 1 && !graces.empty())) return {OthersPlayOn};
 
-  const auto whole = [](float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds))); };
+  // A win comes by the second said, so its count is rounded up. A deadline to be back by is said in the whole seconds
+  // that are surely left, so that a return within them always counts; one too far off for a count, as that of a grace
+  // time meant as never, is said as none.
+  const auto up_to = [](float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds))); };
+  const auto within = [](float seconds) -> std::optional<int> {
+    if (!(seconds < static_cast<float>(std::numeric_limits<int>::max()))) return std::nullopt;
+    return static_cast<int>(std::floor(std::max(0.0f, seconds)));
+  };
   const float to_win = win_expire_time - win_expiration;
-  if (here == 1) return {OpponentWins, whole(to_win)};
+  if (here == 1) return {OpponentWins, up_to(to_win)};
 
   // Nobody else is here. If nobody comes back, one seat is left connected once all graces but the longest are over,
   // and its player wins if his own grace outlasts the count; otherwise the match is dropped once his grace is over
@@ -207,9 +214,8 @@ GameServer::Departure GameServer::WithoutSeatOf(const std::string& user_id, cons
   const float alone_from = graces.size() > 1 ? graces[graces.size() - 2] : 0;
   const float last = graces.back();
   if (to_win <= last - alone_from)
-    return graces.size() > 1 ? Departure{OthersPlayOn} : Departure{OpponentWins, whole(to_win)};
-  const int dropped_in = whole(last + game_expire_time - expiration);
-  return {graces.size() > 1 ? OthersMustBeBack : OpponentWinsIfBack, dropped_in};
+    return graces.size() > 1 ? Departure{OthersPlayOn} : Departure{OpponentWins, up_to(to_win)};
+  return {graces.size() > 1 ? OthersMustBeBack : OpponentWinsIfBack, within(last + game_expire_time - expiration)};
 }
 
 }  // namespace DravikEngine::Server

@@ -105,7 +105,9 @@ class GameServer : public Owner {
       OthersMustBeBack,    // All the others' connections are lost: it is dropped unless one is back within `seconds`.
     };
     Outcome outcome = Outcome::AfterTheEnd;
-    int seconds = 0;
+    // Whole seconds: those of a win rounded up, those to be back within rounded down. Nothing for a deadline too far
+    // off to count.
+    std::optional<int> seconds;
   };
   using GraceLeft = std::function<std::optional<float>(ClientId)>;
   Departure WithoutSeatOf(const std::string& user_id, const GraceLeft& grace_left);

@@ -36,9 +36,14 @@ constexpr std::string_view kWatchesElsewhere =
     "Another window of your account now watches another match, so this one has stopped watching this one.";
 constexpr std::string_view kPlaysElsewhere = "Another window of your account now plays another match, so this one ";
 
-// A grace time that a server sets to hours would leave no room for its count.
-std::string WithinFarewell(std::string sentence, std::string without_count) {
-  return sentence.size() <= kMostFarewellBytes ? sentence : without_count;
+// The sentence of a deadline. One that is too far off for a count, or whose count a grace time of hours leaves no
+// room for, is "in time.".
+std::string Deadline(std::string_view what, std::optional<int> seconds) {
+  if (seconds) {
+    std::string sentence = fmt::format("{}gave up its seat; {} {} s.", kPlaysElsewhere, what, *seconds);
+    if (sentence.size() <= kMostFarewellBytes) return sentence;
+  }
+  return fmt::format("{}gave up its seat; {} time.", kPlaysElsewhere, what);
 }
 
 // For a connection whose seat is given up, what that means for its match.
@@ -51,16 +56,9 @@ std::string GivenUp(GameServer* game, const std::string& user_id, const GameServ
     case BeforeTheStart: return fmt::format("{}gave up its seat; this match will not start.", kPlaysElsewhere);
     case NobodyLeft: return fmt::format("{}gave up its seat; with nobody left, it is dropped.", kPlaysElsewhere);
     case OthersPlayOn: return fmt::format("{}gave up its seat; the other players play on.", kPlaysElsewhere);
-    case OpponentWins:
-      return fmt::format("{}gave up its seat; your opponent wins in {} s.", kPlaysElsewhere, departure.seconds);
-    case OpponentWinsIfBack:
-      return WithinFarewell(
-          fmt::format("{}gave up its seat; your opponent wins if back in {} s.", kPlaysElsewhere, departure.seconds),
-          fmt::format("{}gave up its seat; your opponent wins if back in time.", kPlaysElsewhere));
-    case OthersMustBeBack:
-      return WithinFarewell(
-          fmt::format("{}gave up its seat; the others must be back in {} s.", kPlaysElsewhere, departure.seconds),
-          fmt::format("{}gave up its seat; the others must be back in time.", kPlaysElsewhere));
+    case OpponentWins: return Deadline("your opponent wins in", departure.seconds);
+    case OpponentWinsIfBack: return Deadline("your opponent wins if back in", departure.seconds);
+    case OthersMustBeBack: return Deadline("the others must be back in", departure.seconds);
   }
   return {};
 }

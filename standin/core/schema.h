@@ -32,7 +32,7 @@ CREATE INDEX IF NOT EXISTS tokens_of_user ON tokens (user_id);
 -- The sign-in of each access token: the refresh token that it was issued with. Older files have no row for the access
 -- tokens that they held already.
 CREATE TABLE IF NOT EXISTS access_sign_ins (
-  access_hash TEXT PRIMARY KEY REFERENCES tokens ON DELETE CASCADE,
+  access_hash TEXT NOT NULL PRIMARY KEY REFERENCES tokens ON DELETE CASCADE,
   refresh_hash TEXT NOT NULL REFERENCES tokens ON DELETE CASCADE);
 CREATE INDEX IF NOT EXISTS access_of_sign_in ON access_sign_ins (refresh_hash);
 

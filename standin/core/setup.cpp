@@ -49,6 +49,24 @@ constexpr const char* kMoveIntoBooks = R"(
   DROP TABLE unbooked_matches;
 )";
 
+// An earlier stand-in let an access hash be NULL, and SQLite cannot forbid that in place: the table is set aside
+// before the schema makes it afresh, and its rows are copied in. A row without both hashes names no sign-in; it would
+// only have made a sign-out elsewhere spare everyone.
+constexpr const char* kSetAsideNullableSignIns = R"(
+  DROP INDEX IF EXISTS access_of_sign_in;
+  ALTER TABLE access_sign_ins RENAME TO nullable_access_sign_ins;
+)";
+constexpr const char* kMoveSignIns = R"(
+  INSERT INTO access_sign_ins (access_hash, refresh_hash)
+    SELECT access_hash, refresh_hash FROM nullable_access_sign_ins
+    WHERE access_hash IS NOT NULL AND refresh_hash IS NOT NULL;
+  DROP TABLE nullable_access_sign_ins;
+)";
+
+bool HasNullableSignIns(Database& db) {
+  return db.Exists("SELECT 1 FROM pragma_table_info('access_sign_ins') WHERE name = 'access_hash' AND \"notnull\" = 0");
+}
+
 bool HasUnbookedMatches(Database& db) {
   return db.Exists("SELECT 1 FROM pragma_table_info('matches')") &&
          !db.Exists("SELECT 1 FROM pragma_table_info('matches') WHERE name = 'owner'");
@@ -61,7 +79,9 @@ void ProvideAccount(Database& db, const Config& config, const std::string& name,
 
   const std::string password = Secrets::Random(kPasswordBytes);
   if (user) {
+    // As for any new password, whoever knew the old one is signed out.
     Users::SetPassword(db, config, user->id, password);
+    Users::SignOutEverywhere(db, user->id);
   } else {
     user = Users::Create(db, config, name, name + "@dravik.invalid", password);
   }
@@ -76,9 +96,12 @@ void PrepareDatabase(Database& db, const Config& config) {
   Transaction transaction(db);
   const bool is_new = !db.Exists("SELECT 1 FROM sqlite_schema");
   const bool has_unbooked = HasUnbookedMatches(db);
+  const bool has_nullable_sign_ins = HasNullableSignIns(db);
   if (has_unbooked) db.Script(kSetAsideUnbooked);
+  if (has_nullable_sign_ins) db.Script(kSetAsideNullableSignIns);
   db.Script(kSchema);
   if (has_unbooked) db.Script(kMoveIntoBooks);
+  if (has_nullable_sign_ins) db.Script(kMoveSignIns);
   if (is_new) Catalogue::FillFromAssets(db);
   ProvideAccount(db, config, "admin", Access::Admin);
   ProvideAccount(db, config, "server", Access::Server);

@@ -90,6 +90,9 @@ TEST(StandInAccounts, ARestartKeepsTheDataAndReplacesOnlyALostPassword) {
 
   EXPECT_NE(services.Admin().password, admin.password);
   EXPECT_EQ(services.MatchServer().password, server.password);
+  // Whoever knew the replaced password is signed out.
+  EXPECT_EQ(services.Get("/accounts/users/admin", admin.token).status, 401);
+  EXPECT_EQ(services.Get("/accounts/users/server", server.token).status, 200);
   EXPECT_EQ(services.Record(server)["permission_level"].AsInteger(), 5);
   EXPECT_THAT(services.Sql("SELECT tid FROM catalogue"), testing::IsEmpty());
 }

@@ -154,5 +154,40 @@ TEST_F(StandInPasswords, ANewPasswordEndsEverySignInButThatOfTheChangeAtEverySer
   ExpectOnlyAFreshTokenJoins(bob, bob_elsewhere.cards);
 }
 
+// A database of an earlier stand-in, whose sign-ins could hold a NULL: it keeps every sign-in, takes no NULL any more,
+// and a change of password signs out the others, which one NULL among the kept sign-in's tokens had spared.
+TEST_F(StandInPasswords, AnOlderDatabaseKeepsItsSignInsAndANullSparesNobody) {
+  const Account ann = services.Register("ann");
+  const SignIns elsewhere = SignInEverywhere(ann);
+  const SignIns changing = SignInEverywhere(ann);
+  services.Stop();
+  const char* const kSignIns = "SELECT access_hash || ' ' || refresh_hash FROM access_sign_ins ORDER BY 1";
+  const std::vector<std::string> sign_ins = services.Sql(kSignIns);
+  services.Sql(R"(
+    ALTER TABLE access_sign_ins RENAME TO kept;
+    DROP INDEX access_of_sign_in;
+    CREATE TABLE access_sign_ins (
+      access_hash TEXT PRIMARY KEY REFERENCES tokens ON DELETE CASCADE,
+      refresh_hash TEXT NOT NULL REFERENCES tokens ON DELETE CASCADE);
+    CREATE INDEX access_of_sign_in ON access_sign_ins (refresh_hash);
+    INSERT INTO access_sign_ins SELECT * FROM kept;
+    DROP TABLE kept;
+    INSERT INTO access_sign_ins SELECT NULL, refresh_hash FROM access_sign_ins ORDER BY rowid DESC LIMIT 1;
+  )");
+  services.Start();
+
+  EXPECT_EQ(services.Sql(kSignIns), sign_ins);
+  EXPECT_THROW(services.Sql("INSERT INTO access_sign_ins SELECT NULL, refresh_hash FROM access_sign_ins"),
+               std::runtime_error);
+  const std::string change =
+      fmt::format(R"({{"password_previous": "{}", "password_new": "{}"}})", ann.password, kNewPassword);
+  ASSERT_EQ(services.Post("/accounts/users/password/edit", change, changing.access).status, kOk);
+  for (const auto& [sign_in, status] : {std::pair(&elsewhere, kRefused), {&changing, kOk}}) {
+    EXPECT_EQ(ReadRecord(services, ann, sign_in->first_access), status);
+    EXPECT_EQ(ReadRecord(services, ann, sign_in->access), status);
+    EXPECT_EQ(Refresh(services, ann, sign_in->refresh), status);
+  }
+}
+
 }  // namespace
 }  // namespace DravikEngine::Testing

@@ -39,6 +39,8 @@ class WireClient : public Owner {
   std::uint16_t CloseCode() const { return transport_.CloseCode(); }
   // Its socket's descriptor, as Transport::ClientSocket().
   std::optional<int> Socket() const { return transport_.ClientSocket(); }
+  // The id that the server gave this connection; kServerId before it is connected.
+  ClientId Id() const { return transport_.LocalClientId(); }
 
   void Send(std::string_view name, ByteView payload) { transport_.Send(kServerId, name, payload); }
 

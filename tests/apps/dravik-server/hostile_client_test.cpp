@@ -228,10 +228,12 @@ class HostileClients : public IoTest {
     return trio;
   }
 
-  // The player's connection is lost, and the server has seen it go.
+  // The player's connection is lost, and the server has seen that very connection go: another's close may come later.
   void CutOff(TestClient& player) {
+    const std::string gone = fmt::format("OnClientDisconnected {}\n", player.Id());
+    ASSERT_TRUE(player.IsConnected());
     player.Disconnect();
-    ASSERT_TRUE(server->process().WaitForLine("OnClientDisconnected"));
+    ASSERT_TRUE(Eventually([&] { return server->process().Output().find(gone) != std::string::npos; }));
   }
 
   // Once the seat of `player` shows empty, or connected again, to `seen_by`.
@@ -568,7 +570,8 @@ TEST_F(OneAddress, TheOthersOfAMatchOfThreePlayOnWithoutAWindowThatWentElsewhere
 // opponent who is away wins depends on his coming back, and the older window is told so.
 class ShortGrace : public OneAddress {
  protected:
-  static constexpr double kGraceSeconds = 3;
+  // Its fraction makes a count that is rounded up tell 14 s where 13 s and a little are left.
+  static constexpr double kGraceSeconds = 3.95;
 
   ShortGrace() {
     server.emplace(services, fmt::format(R"({{"ServerManager": {{"unbounded_addresses": ["127.0.0.1"],
@@ -605,7 +608,7 @@ TEST_F(ShortGrace, AnOlderWindowIsToldWhatTheOthersAbsencesMakeOfItsMatch) {
     EXPECT_TRUE(SeatShows(eve, 1, true));
     return &back;
   };
-  // The grace left, and then the 10 s of an empty match: 12 or 13 s.
+  // The grace left, and then the 10 s of an empty match, in whole seconds: 13 s, or 12 s on a slow machine.
   const auto wins_if_back = testing::MatchesRegex(elsewhere + "your opponent wins if back in 1[23] s\\.");
   const Case cases[] = {
       {"his connection is lost, and he comes back", cut_off, wins_if_back, Bob::ComesBack},
@@ -652,6 +655,31 @@ TEST_F(ShortGrace, AMatchOfThreeWhoseOthersAreAllAwayIsDroppedUnlessOneComesBack
                                  "seat; the others must be back in 1[23] s\\."));
   EXPECT_TRUE(Eventually([&] { return !Keeps("trio"); }));
   EXPECT_EQ(RecordedWinner("trio"), "");
+}
+
+// A grace time meant as never leaves no deadline to count.
+class EndlessGrace : public OneAddress {
+ protected:
+  EndlessGrace() {
+    server.emplace(services, R"({"ServerManager": {"unbounded_addresses": ["127.0.0.1"],
+                                                   "MaxTimeToRemoveDisconnectedUser": 2147483648}})");
+  }
+};
+
+TEST_F(EndlessGrace, TheOthersOfAMatchOfThreeWhoAreAllAwayMustBeBackInTime) {
+  const std::vector<TestClient*> trio = StartTrio("trio");
+  ASSERT_EQ(trio.size(), 3);
+  CutOff(*trio[1]);
+  CutOff(*trio[2]);
+  TakeOver(*trio[0], "elsewhere", false,
+           "Another window of your account now plays another match, so this one gave up its seat; the others must "
+           "be back in time.");
+
+  TestClient& back = Connect(trio[1]->identity.username);
+  back.Join("trio", 3);
+  ASSERT_TRUE(Eventually([&] { return back.Seat() == 1; }));
+  EXPECT_TRUE(Keeps("trio"));
+  EXPECT_FALSE(back.Match()->HasEnded());
 }
 
 // Asking to watch the match that it plays leaves a connection playing, and answered with its seat: the seat is never
