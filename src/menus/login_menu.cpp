@@ -57,11 +57,7 @@ void LoginMenu::OnBegin() {
   SelectField(!local && IsFilled(login_user) ? *login_password : *login_user);
 
   // The back end would not renew the session, wherever the player was. Nothing is left to sign in with silently.
-  if (ApiClient::Get() && ApiClient::Get()->TakeSessionEnd()) {
-    SignOut();
-    error_msg->SetText(std::string(kSessionEnded));
-    return ShowForm();
-  }
+  if (TellOfASessionEnd()) return ShowForm();
   Start(RefreshLogin());
 }
 
@@ -88,12 +84,16 @@ Task<> LoginMenu::RefreshLogin() {
   set_refreshing(true);
   const bool signed_in = co_await Authenticator::Get()->RefreshLogin();
   if (signed_in) co_return SceneNav::GoTo("Menu");
-  // The stored sign-in of an earlier run was refused.
-  if (ApiClient::Get() && ApiClient::Get()->TakeSessionEnd()) {
-    SignOut();
-    error_msg->SetText(std::string(kSessionEnded));
-  }
+  // The stored sign-in of an earlier run may have been refused.
+  TellOfASessionEnd();
   ShowForm();
+}
+
+bool LoginMenu::TellOfASessionEnd() {
+  if (!ApiClient::Get() || !ApiClient::Get()->TakeSessionEnd()) return false;
+  SignOut();
+  error_msg->SetText(std::string(kSessionEnded));
+  return true;
 }
 
 void LoginMenu::ShowForm() {

@@ -63,6 +63,8 @@ class LoginMenu : public Behaviour, public Singleton<LoginMenu> {
 
   Task<> RefreshLogin();
   void ShowForm();
+  // After a session that the back end would not renew: signs out as Sign out does, and the form says why.
+  bool TellOfASessionEnd();
   Task<> Login(std::string user, std::string password);
   Task<> Register();
   Task<> FadeToRun(std::string scene);

@@ -228,6 +228,15 @@ class HostileClients : public IoTest {
     return trio;
   }
 
+  // A match of three that has started, whose first player alone is still connected; empty if that failed.
+  std::vector<TestClient*> StartTrioWithOnlyTheFirstLeft(const std::string& match) {
+    std::vector<TestClient*> trio = StartTrio(match);
+    if (trio.size() != 3) return {};
+    CutOff(*trio[1]);
+    CutOff(*trio[2]);
+    return trio;
+  }
+
   // The player's connection is lost, and the server has seen that very connection go: another's close may come later.
   void CutOff(TestClient& player) {
     const std::string gone = fmt::format("OnClientDisconnected {}\n", player.Id());
@@ -646,10 +655,8 @@ TEST_F(ShortGrace, AnOlderWindowIsToldWhatTheOthersAbsencesMakeOfItsMatch) {
 
 // When every other player's connection is lost, the match is theirs if one of them comes back in time.
 TEST_F(ShortGrace, AMatchOfThreeWhoseOthersAreAllAwayIsDroppedUnlessOneComesBack) {
-  const std::vector<TestClient*> trio = StartTrio("trio");
+  const std::vector<TestClient*> trio = StartTrioWithOnlyTheFirstLeft("trio");
   ASSERT_EQ(trio.size(), 3);
-  CutOff(*trio[1]);
-  CutOff(*trio[2]);
   TakeOver(*trio[0], "elsewhere", false,
            testing::MatchesRegex("Another window of your account now plays another match, so this one gave up its "
                                  "seat; the others must be back in 1[23] s\\."));
@@ -667,10 +674,8 @@ class EndlessGrace : public OneAddress {
 };
 
 TEST_F(EndlessGrace, TheOthersOfAMatchOfThreeWhoAreAllAwayMustBeBackInTime) {
-  const std::vector<TestClient*> trio = StartTrio("trio");
+  const std::vector<TestClient*> trio = StartTrioWithOnlyTheFirstLeft("trio");
   ASSERT_EQ(trio.size(), 3);
-  CutOff(*trio[1]);
-  CutOff(*trio[2]);
   TakeOver(*trio[0], "elsewhere", false,
            "Another window of your account now plays another match, so this one gave up its seat; the others must "
            "be back in time.");
